@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# One-time machine and dependency set-up; cheap when everything is already in place.
+#  1. Debian packages (cross compiler, Wine, Xvfb, zlib for the target, tools used by tests).
+#  2. Debian source packages of TinyXML and zlib (they carry Debian's security patches).
+#  3. TinyXML, minizip and GoogleTest built for the Windows target into $DEPS_DIR/prefix.
+# Environment: BUILD_DIR (default build), DEPS_DIR (default $BUILD_DIR/deps).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+BUILD_DIR=$(realpath -m "${BUILD_DIR:-$root/build}")
+DEPS_DIR=$(realpath -m "${DEPS_DIR:-$BUILD_DIR/deps}")
+
+packages=(g++-mingw-w64-x86-64-posix wine64 xvfb libz-mingw-w64-dev dpkg-dev python3-ezdxf
+          imagemagick unzip zip cmake ninja-build googletest lz4 xauth)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# deb-src entries for the same suites as the binary sources.
+srclist=/etc/apt/sources.list.d/kerlo-deb-src.sources
+if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
+  echo "setup: adding deb-src entries"
+  cat > "$srclist" <<'SRC'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+  apt-get update -qq
+fi
+
+src_dir=$DEPS_DIR/src
+mkdir -p "$src_dir"
+
+# Fetch a Debian source package, newest version first; a version whose files the
+# mirror does not serve is skipped for the next one.
+fetch_source() {
+  local pkg=$1 dir_glob=$2
+  if compgen -G "$src_dir/$dir_glob" >/dev/null; then return 0; fi
+  local versions
+  versions=$(apt-cache showsrc "$pkg" | awk '/^Version:/{print $2}' | sort -u -r -V)
+  [ -n "$versions" ] || { apt-get update -qq; versions=$(apt-cache showsrc "$pkg" | awk '/^Version:/{print $2}' | sort -u -r -V); }
+  for v in $versions; do
+    if (cd "$src_dir" && apt-get source -qq "$pkg=$v" >/dev/null 2>&1); then
+      echo "setup: source $pkg $v"
+      return 0
+    fi
+    rm -rf "${src_dir:?}"/"$dir_glob"
+  done
+  echo "setup: cannot fetch the Debian source package $pkg" >&2
+  return 1
+}
+fetch_source tinyxml 'tinyxml-*/'
+fetch_source zlib 'zlib-*/'
+
+# Build the target libraries (only when their stamp is missing).
+stamp=$DEPS_DIR/prefix/.built-v1
+if [ ! -f "$stamp" ]; then
+  "$here/build-deps.sh" "$src_dir" "$DEPS_DIR"
+  touch "$stamp"
+fi
