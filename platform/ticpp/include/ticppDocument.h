@@ -31,6 +31,10 @@ public:
   // The top-level elements; the first one is the root.
   Element FirstChildElement(bool throwIfNoChildren = true) const;
   Element FirstChildElement(const std::string& name, bool throwIfNoChildren = true) const;
+  // A literal name would otherwise pick the bool overload.
+  Element FirstChildElement(const char* name, bool throwIfNoChildren = true) const {
+    return FirstChildElement(std::string(name ? name : ""), throwIfNoChildren);
+  }
   ElementRange ChildElements() const;
   ElementRange ChildElements(const std::string& name) const;
   // Adds a copy of element at the end of the document and returns its handle.

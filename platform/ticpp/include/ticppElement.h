@@ -68,8 +68,15 @@ public:
   // null handle then).
   Element FirstChildElement(bool throwIfNoChildren = true) const;
   Element FirstChildElement(const std::string& name, bool throwIfNoChildren = true) const;
+  // A literal name would otherwise pick the bool overload.
+  Element FirstChildElement(const char* name, bool throwIfNoChildren = true) const {
+    return FirstChildElement(std::string(name ? name : ""), throwIfNoChildren);
+  }
   Element NextSiblingElement(bool throwIfNoSiblings = true) const;
   Element NextSiblingElement(const std::string& name, bool throwIfNoSiblings = true) const;
+  Element NextSiblingElement(const char* name, bool throwIfNoSiblings = true) const {
+    return NextSiblingElement(std::string(name ? name : ""), throwIfNoSiblings);
+  }
   // The parent element, or a null handle at the top of the tree.
   Element Parent() const;
   bool NoChildren() const;
