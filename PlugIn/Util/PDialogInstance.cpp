@@ -1,0 +1,3 @@
+#include "PDialogInstance.h"
+
+HINSTANCE PDialogInstance() { return GetModuleHandleA("Kerlo_R25_x64.arx"); }
