@@ -1,0 +1,48 @@
+#include "StorageIO.h"
+
+#include "Dbg.h"
+#include "StorageIO_File.h"
+#include "StorageIO_FileBuf.h"
+#include "StorageIO_Memory.h"
+
+#include <new>
+#include <stdlib.h>
+#include <string.h>
+
+StorageIO* StorageIO::Get(int type) {
+  switch (type) {
+    case SIO_TYPE_FILE:
+      return new (std::nothrow) StorageIO_File();
+    case SIO_TYPE_FILEBUF:
+      return new (std::nothrow) StorageIO_FileBuf(SIO_DEFAULT_BLOCK);
+    case SIO_TYPE_MEMORY:
+      return new (std::nothrow) StorageIO_Memory(SIO_DEFAULT_BLOCK);
+    default:
+      DBG_ERROR(DbgFormat("StorageIO::Get unknown type %d", type));
+      return nullptr;
+  }
+}
+
+void* StorageIO::GetData() {
+  int size = Size();
+  if (size < 0) return nullptr;
+  void* block = malloc(static_cast<size_t>(size));
+  if (!block) return nullptr;
+  if (GetData(block, size) < 0) {
+    free(block);
+    return nullptr;
+  }
+  return block;
+}
+
+int StorageIO::FreeData(void* block) {
+  free(block);
+  return 0;
+}
+
+char* StorageIOCopyName(const char* name) {
+  size_t n = strlen(name) + 1;
+  char* copy = static_cast<char*>(malloc(n));
+  if (copy) memcpy(copy, name, n);
+  return copy;
+}
