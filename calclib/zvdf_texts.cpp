@@ -29,7 +29,7 @@ void CopyObjectId(xvdb db, xvrec rec, wchar_t* out, int size) {
 }
 
 // A narrow form: its wide twin in a work area, then to the ANSI code page
-// with "?" for what it cannot hold.
+// with "?" for what it cannot hold (never a look-alike letter).
 template <typename WideCopy>
 void CopyNarrow(xvdb db, xvrec rec, char* out, int size, WideCopy wideCopy) {
   if (!out || size < 1) return;
@@ -37,7 +37,7 @@ void CopyNarrow(xvdb db, xvrec rec, char* out, int size, WideCopy wideCopy) {
   wchar_t wide[kNarrowWorkChars];
   wideCopy(db, rec, wide, kNarrowWorkChars);
   char narrow[kNarrowWorkChars * 2] = {0};
-  WideCharToMultiByte(CP_ACP, 0, wide, -1, narrow, sizeof narrow - 1, "?", nullptr);
+  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, narrow, sizeof narrow - 1, "?", nullptr);
   size_t length = strlen(narrow);
   if (length > static_cast<size_t>(size - 1)) length = size - 1;
   memcpy(out, narrow, length);

@@ -1,0 +1,27 @@
+#include "Fixtures.h"
+
+#include <windows.h>
+
+namespace calclibtest {
+
+std::string FixturePath(const char* name) {
+  char module[MAX_PATH] = {0};
+  DWORD length = GetModuleFileNameA(nullptr, module, MAX_PATH);
+  std::string folder(module, length);
+  folder = folder.substr(0, folder.find_last_of("\\/") + 1);
+  return folder + "calclib_fixtures\\" + name;
+}
+
+FixtureDatabase::FixtureDatabase(const char* name)
+    : db_(xvopendatabase("", FixturePath(name).c_str(), XV_OPEN_READ)) {}
+
+FixtureDatabase::~FixtureDatabase() {
+  if (db_ >= 0) xvclosedatabase(db_);
+}
+
+Record::Record(xvdb db, const char* classId, const char* objectId)
+    : rec_(xvfindrec(db, classId, objectId, XV_FIND_EXACT)) {}
+
+Record::~Record() { xvreleaserec(rec_); }
+
+}  // namespace calclibtest

@@ -1,0 +1,44 @@
+// Fixture databases of the calculation library's tests: built from the source
+// texts in tests/calclib/fixtures into calclib_fixtures/ beside the programs.
+#pragma once
+
+#include <string>
+
+#include "Velmo640.h"
+
+namespace calclibtest {
+
+// Full path of a built fixture file, e.g. FixturePath("members.zvd").
+std::string FixturePath(const char* name);
+
+// A fixture database opened read-only for one test, closed at its end.
+class FixtureDatabase {
+ public:
+  explicit FixtureDatabase(const char* name);
+  ~FixtureDatabase();
+  FixtureDatabase(const FixtureDatabase&) = delete;
+  FixtureDatabase& operator=(const FixtureDatabase&) = delete;
+
+  xvdb db() const { return db_; }
+  bool ok() const { return db_ >= 0; }
+
+ private:
+  xvdb db_;
+};
+
+// A record handle released at the end of its scope.
+class Record {
+ public:
+  Record(xvdb db, const char* classId, const char* objectId);
+  ~Record();
+  Record(const Record&) = delete;
+  Record& operator=(const Record&) = delete;
+
+  xvrec get() const { return rec_; }
+  explicit operator bool() const { return rec_ != nullptr; }
+
+ private:
+  xvrec rec_;
+};
+
+}  // namespace calclibtest
