@@ -8,6 +8,17 @@
 namespace {
 std::deque<AcstubAnswer> g_queue;
 std::string g_failure;
+size_t g_externalQueued = 0;
+size_t (*g_externalConsumed)() = nullptr;
+AcstubAnswerSource g_source = nullptr;
+
+bool IsExternal(const std::string& kind) { return kind == "dialog" || kind == "filedlg" || kind == "msgbox"; }
+
+// Drops the dialog answers at the front that the driver has already used.
+void DropUsedExternal() {
+  size_t used = g_externalConsumed ? g_externalConsumed() : 0;
+  while (!g_queue.empty() && g_queue.front().externalSeq && g_queue.front().externalSeq <= used) g_queue.pop_front();
+}
 
 const char* const kKinds[] = {"point", "angle", "pick", "select", "dialog", "filedlg", "msgbox"};
 
@@ -39,10 +50,19 @@ bool acstubParseAnswer(const std::string& line, const std::string& where, Acstub
   return false;
 }
 
-void acstubQueueAnswer(const AcstubAnswer& answer) { g_queue.push_back(answer); }
-size_t acstubAnswersLeft() { return g_queue.size(); }
+void acstubQueueAnswer(const AcstubAnswer& answer) {
+  g_queue.push_back(answer);
+  if (IsExternal(answer.kind)) g_queue.back().externalSeq = ++g_externalQueued;
+}
+size_t acstubAnswersLeft() {
+  DropUsedExternal();
+  return g_queue.size();
+}
+void acstubSetExternalAnswerProgress(size_t (*consumed)()) { g_externalConsumed = consumed; }
+void acstubSetAnswerSource(AcstubAnswerSource source) { g_source = source; }
 
 std::vector<AcstubAnswer> acstubTakeRemainingAnswers() {
+  DropUsedExternal();
   std::vector<AcstubAnswer> out(g_queue.begin(), g_queue.end());
   g_queue.clear();
   return out;
@@ -50,6 +70,8 @@ std::vector<AcstubAnswer> acstubTakeRemainingAnswers() {
 
 bool acstubNextAnswer(const char* kind, const std::string& request, AcstubAnswer& answer) {
   if (!g_failure.empty()) return false;  // the run has failed: every request ends
+  DropUsedExternal();
+  if (g_queue.empty() && g_source) return g_source(kind, request, answer);
   if (g_queue.empty()) {
     acstubFailInput(request + " needs a \"" + kind + "\" answer, but no answer is left");
     return false;

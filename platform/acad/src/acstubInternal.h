@@ -113,3 +113,9 @@ bool ParseNumber(const std::string& text, double& value);
 bool ResolveEntity(const std::string& token, AcDbObjectId& id, std::string& error);
 void Prompt(const std::wstring& text);  // to the transcript
 }  // namespace acstub
+
+namespace acstub {
+// Names by which the drawing files refer to objects.
+std::wstring HandleText(const AcDbHandle& h);
+std::wstring RecordName(AcDbObjectId id, const wchar_t* fallback);
+}  // namespace acstub

@@ -20,6 +20,7 @@ struct AcstubAnswer {
   std::string kind;   // lower case
   std::string value;  // the rest of the line, trimmed
   std::string where;  // where it came from ("script.txt:12"), for messages
+  size_t externalSeq = 0;  // dialog, filedlg, msgbox: their number among those (1, 2, ...)
 };
 // Parses "kind value"; false and a message for an unknown kind.
 ACSTUB_API bool acstubParseAnswer(const std::string& line, const std::string& where, AcstubAnswer& answer,
@@ -31,6 +32,14 @@ ACSTUB_API std::vector<AcstubAnswer> acstubTakeRemainingAnswers();
 // the kind, or records a failure naming the request and returns false.
 ACSTUB_API bool acstubNextAnswer(const char* kind, const std::string& request, AcstubAnswer& answer);
 ACSTUB_API void acstubFailInput(const std::string& message);
+// Dialog, file-dialog and message-box answers are used by the dialog driver: the
+// host tells how many of them it has used, so that a request of the library that
+// meets one still unused fails as out of order.
+ACSTUB_API void acstubSetExternalAnswerProgress(size_t (*consumed)());
+// Where answers come from when the queue is empty (a person at the console);
+// NULL: nowhere, the request fails.
+typedef bool (*AcstubAnswerSource)(const char* kind, const std::string& request, AcstubAnswer& answer);
+ACSTUB_API void acstubSetAnswerSource(AcstubAnswerSource source);
 ACSTUB_API std::string acstubInputFailure();
 ACSTUB_API void acstubClearInputFailure();
 

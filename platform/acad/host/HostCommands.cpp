@@ -1,0 +1,211 @@
+// The host's own commands for setting up and checking tests:
+//   ARXLOAD <path>            load an ObjectARX module (relative to the script)
+//   ARXUNLOAD <name>          unload one (kUnloadAppMsg)
+//   APPMSG <name> <n>         send message n to a loaded module
+//   SETVAR TILEMODE <0|1> | CVPORT <n|unreadable> | CLAYER <layer>
+//   LAYER <name> MAKE [colour] | ON | OFF | FREEZE | THAW | LOCK | UNLOCK
+//   REMOVESTYLE <name>        take a text style out of the drawing
+//   ERASE <handle|last>       erase an entity
+//   LINE <x,y[,z]> <x,y[,z]>  draw a line in the current space
+//   NEW | OPEN <file.dxf> | SAVE <file.dxf> | DUMP <file>
+//   QUIT                      end the script here
+#include "HostSession.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+
+namespace acadhost {
+namespace {
+AcDbDatabase* Db() { return acdbHostApplicationServices()->workingDatabase(); }
+
+bool ParsePoint(const std::string& text, AcGePoint3d& p) {
+  double v[3] = {0, 0, 0};
+  int n = 0;
+  size_t start = 0;
+  while (n < 3) {
+    size_t comma = text.find(',', start);
+    std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    char* end = nullptr;
+    v[n++] = strtod(part.c_str(), &end);
+    if (part.empty() || !end || *end) return false;
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  if (n < 2) return false;
+  p.set(v[0], v[1], v[2]);
+  return true;
+}
+
+std::wstring W(const std::string& s) { return acstubFromUtf8(s); }
+}  // namespace
+
+bool Session::RunHostCommand(const std::string& word, const std::vector<std::string>& args, const Line& line) {
+  auto need = [&](size_t n) {
+    if (args.size() >= n) return true;
+    Fail(line.where + ": " + word + " needs " + std::to_string(n) + " argument(s)");
+    return false;
+  };
+  auto status = [&](bool ok, const std::string& what) {
+    if (!ok) Fail(line.where + ": " + what);
+  };
+  if (word == "quit") {
+    quit_ = true;
+  } else if (word == "arxload") {
+    if (!need(1)) return true;
+    std::wstring path = ResolvePath(args[0]);
+    acutPrintf(L"\nCommand: ARXLOAD %ls\n", path.c_str());
+    if (acedArxLoad(path.c_str()) <= 0) {
+      DWORD error = GetLastError();
+      acutPrintf(L"ARXLOAD: %ls was not loaded (error %lu)\n", path.c_str(), error);
+    }
+  } else if (word == "arxunload") {
+    if (!need(1)) return true;
+    status(acedArxUnload(W(args[0]).c_str()) == RTNORM, "ARXUNLOAD " + args[0] + " failed");
+  } else if (word == "appmsg") {
+    if (!need(2)) return true;
+    int rc = acstubSendAppMessage(W(args[0]).c_str(), atoi(args[1].c_str()));
+    acutPrintf(L"\nAPPMSG %ls %ls: %d\n", W(args[0]).c_str(), W(args[1]).c_str(), rc);
+    if (rc == -1) Fail(line.where + ": no application " + args[0]);
+  } else if (word == "setvar") {
+    if (!need(2)) return true;
+    std::string var = Lower(args[0]);
+    if (var == "tilemode" && Db()) {
+      Db()->setTilemode(atoi(args[1].c_str()) != 0);
+    } else if (var == "cvport") {
+      bool readable = Lower(args[1]) != "unreadable";
+      acstubSetCvport(readable ? atoi(args[1].c_str()) : 2, readable);
+    } else if (var == "clayer") {
+      resbuf rb = {};
+      rb.restype = RTSTR;
+      std::wstring name = W(args[1]);
+      rb.resval.rstring = &name[0];
+      status(acedSetVar(L"CLAYER", &rb) == RTNORM, "no layer " + args[1]);
+    } else {
+      Fail(line.where + ": SETVAR knows TILEMODE, CVPORT and CLAYER");
+    }
+  } else if (word == "layer") {
+    if (!need(2)) return true;
+    layer(args, line);
+  } else if (word == "removestyle") {
+    if (!need(1)) return true;
+    AcDbTextStyleTable* table = nullptr;
+    AcDbTextStyleTableRecord* style = nullptr;
+    bool ok = Db() && Db()->getTextStyleTable(table, AcDb::kForRead) == Acad::eOk;
+    if (ok) {
+      ok = table->getAt(W(args[0]).c_str(), style, AcDb::kForWrite) == Acad::eOk;
+      table->close();
+    }
+    if (ok) {
+      ok = style->erase() == Acad::eOk;
+      style->close();
+    }
+    status(ok, "no text style " + args[0]);
+  } else if (word == "erase") {
+    if (!need(1)) return true;
+    erase(args[0], line);
+  } else if (word == "line") {
+    if (!need(2)) return true;
+    AcGePoint3d a, b;
+    if (!ParsePoint(args[0], a) || !ParsePoint(args[1], b)) {
+      Fail(line.where + ": LINE needs two points x,y[,z]");
+      return true;
+    }
+    AcDbLine* ln = new AcDbLine(a, b);
+    AcDbBlockTable* bt = nullptr;
+    AcDbBlockTableRecord* space = nullptr;
+    AcDbObjectId spaceId;
+    resbuf cvport = {};
+    bool paper = Db() && !Db()->tilemode() && acedGetVar(L"CVPORT", &cvport) == RTNORM && cvport.resval.rint == 1;
+    bool ok = Db() && Db()->getBlockTable(bt, AcDb::kForRead) == Acad::eOk;
+    if (ok) {
+      ok = bt->getAt(paper ? ACDB_PAPER_SPACE : ACDB_MODEL_SPACE, space, AcDb::kForWrite) == Acad::eOk;
+      bt->close();
+    }
+    if (ok) {
+      ok = space->appendAcDbEntity(ln) == Acad::eOk;
+      space->close();
+    }
+    ln->close();  // deletes it when it was not added
+    status(ok, "LINE could not be added");
+  } else if (word == "new") {
+    acstubNewDrawing();
+  } else if (word == "open") {
+    if (!need(1)) return true;
+    std::string error;
+    status(acstubOpenDxf(ResolvePath(args[0]), error), "OPEN: " + error);
+  } else if (word == "save") {
+    if (!need(1)) return true;
+    std::string error;
+    status(acstubSaveDxf(Db(), ResolvePath(args[0]), error), "SAVE: " + error);
+  } else if (word == "dump") {
+    if (!need(1)) return true;
+    std::string text = acstubDumpDrawing(Db());
+    FILE* f = _wfopen(ResolvePath(args[0]).c_str(), L"wb");
+    bool ok = f && fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (f) ok = fclose(f) == 0 && ok;
+    status(ok, "DUMP: cannot write " + args[0]);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Session::layer(const std::vector<std::string>& args, const Line& line) {
+  std::wstring name = W(args[0]);
+  std::string state = Lower(args[1]);
+  AcDbLayerTable* table = nullptr;
+  if (!Db() || Db()->getLayerTable(table, state == "make" ? AcDb::kForWrite : AcDb::kForRead) != Acad::eOk) {
+    Fail(line.where + ": the layer table cannot be opened");
+    return;
+  }
+  if (state == "make") {
+    AcDbLayerTableRecord* rec = new AcDbLayerTableRecord;
+    rec->setName(name.c_str());
+    if (args.size() > 2) rec->setColorIndex((Adesk::UInt16)atoi(args[2].c_str()));
+    AcDbObjectId continuous;
+    AcDbLinetypeTable* lt = nullptr;
+    if (Db()->getLinetypeTable(lt) == Acad::eOk) {
+      lt->getAt(L"CONTINUOUS", continuous);
+      lt->close();
+    }
+    rec->setLinetypeObjectId(continuous);
+    Acad::ErrorStatus es = table->add(rec);
+    rec->close();  // deletes it when it was not added
+    table->close();
+    if (es != Acad::eOk) Fail(line.where + ": the layer cannot be added");
+    return;
+  }
+  AcDbLayerTableRecord* rec = nullptr;
+  Acad::ErrorStatus es = table->getAt(name.c_str(), rec, AcDb::kForWrite);
+  table->close();
+  if (es != Acad::eOk) {
+    Fail(line.where + ": no layer " + args[0]);
+    return;
+  }
+  if (state == "on") rec->setIsOff(false);
+  else if (state == "off") rec->setIsOff(true);
+  else if (state == "freeze") rec->setIsFrozen(true);
+  else if (state == "thaw") rec->setIsFrozen(false);
+  else if (state == "lock") rec->setIsLocked(true);
+  else if (state == "unlock") rec->setIsLocked(false);
+  else Fail(line.where + ": LAYER states are MAKE ON OFF FREEZE THAW LOCK UNLOCK");
+  rec->close();
+}
+
+void Session::erase(const std::string& which, const Line& line) {
+  AcDbObjectId id;
+  if (Lower(which) == "last") {
+    id = acstubLastEntity();
+  } else if (Db()) {
+    Db()->getAcDbObjectId(id, false, AcDbHandle(W(which).c_str()));
+  }
+  AcDbEntity* ent = nullptr;
+  if (id.isNull() || acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) {
+    Fail(line.where + ": no entity " + which + " to erase");
+    return;
+  }
+  ent->erase();
+  ent->close();
+}
+
+}  // namespace acadhost
