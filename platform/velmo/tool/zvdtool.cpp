@@ -8,6 +8,10 @@
 // file first and renamed into place, so a failed run never leaves a half file.
 #include <stdio.h>
 #include <string.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include <memory>
 #include <string>
@@ -117,6 +121,9 @@ int dump(int argc, char** argv) {
       return 1;
     }
   } else {
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);  // the same bytes as on other systems
+#endif
     fwrite(text.data(), 1, text.size(), stdout);
   }
   return 0;
