@@ -89,6 +89,16 @@ std::string DbgWinMessageText(UINT message, WPARAM wParam, LPARAM lParam);
 // goes on with its own failure path.
 void DbgBreakIfDebugged();
 
+// "Registry::SetRootKey" from a full signature such as
+// "int Registry::SetRootKey(HKEY)" (what the report macros name).
+std::string DbgFunctionName(const char* signature);
+
+#ifdef __GNUC__
+#define DBG_CURRENT_FUNCTION DbgFunctionName(__PRETTY_FUNCTION__).c_str()
+#else
+#define DBG_CURRENT_FUNCTION __FUNCTION__
+#endif
+
 // Text of a message argument of the macros, which take C strings and
 // standard strings alike.
 inline const char* DbgCStr(const char* text) { return text ? text : ""; }
@@ -98,23 +108,23 @@ inline const char* DbgCStr(const std::string& text) { return text.c_str(); }
 // each is exactly one statement.
 constexpr bool DbgFalse = false;
 
-#define DBG_ERROR(message)                                                   \
-  do {                                                                       \
-    if (DbgError((message), __FILE__, __LINE__, __func__) & DBG_BREAK)       \
-      DbgBreakIfDebugged();                                                  \
+#define DBG_ERROR(message)                                                        \
+  do {                                                                            \
+    if (DbgError((message), __FILE__, __LINE__, DBG_CURRENT_FUNCTION) & DBG_BREAK) \
+      DbgBreakIfDebugged();                                                       \
   } while (DbgFalse)
 
-#define DBG_WARNING(message)                                                 \
-  do {                                                                       \
-    if (DbgWarning((message), __FILE__, __LINE__, __func__) & DBG_BREAK)     \
-      DbgBreakIfDebugged();                                                  \
+#define DBG_WARNING(message)                                                        \
+  do {                                                                              \
+    if (DbgWarning((message), __FILE__, __LINE__, DBG_CURRENT_FUNCTION) & DBG_BREAK) \
+      DbgBreakIfDebugged();                                                         \
   } while (DbgFalse)
 
-#define DBG_ERROR_IF(condition, message)                                     \
-  do {                                                                       \
-    if (condition) {                                                         \
-      if (DbgError(DbgFormat("(%s) %s", #condition, DbgCStr(message)),       \
-                   __FILE__, __LINE__, __func__) & DBG_BREAK)                \
-        DbgBreakIfDebugged();                                                \
-    }                                                                        \
+#define DBG_ERROR_IF(condition, message)                                          \
+  do {                                                                            \
+    if (condition) {                                                              \
+      if (DbgError(DbgFormat("(%s) %s", #condition, DbgCStr(message)), __FILE__, \
+                   __LINE__, DBG_CURRENT_FUNCTION) & DBG_BREAK)                   \
+        DbgBreakIfDebugged();                                                     \
+    }                                                                             \
   } while (DbgFalse)

@@ -167,6 +167,36 @@ TEST_F(DbgReport, MacrosAreSingleStatements) {
   EXPECT_EQ(1, calls.error);
 }
 
+struct Holder {
+  template <typename T>
+  static std::string Signature(T) { return __PRETTY_FUNCTION__; }
+  std::string Member() const { return __PRETTY_FUNCTION__; }
+};
+
+TEST(DbgFunctionNames, QualifiedNameWithoutReturnTypeAndParameters) {
+  struct Case {
+    const char* signature;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"int Registry::SetRootKey(HKEY)", "Registry::SetRootKey"},
+      {"const char* KerloApp::ChangeDatabase(int, const char*)", "KerloApp::ChangeDatabase"},
+      {"static void Reg::Make()", "Reg::Make"},
+      {"std::map<int, std::pair<int, int> > Lists::Build(int)", "Lists::Build"},
+      {"int {anonymous}::Macros()", "Macros"},
+      {"bool Holder::operator()(int) const", "Holder::operator()"},
+      {"bool Holder::operator==(const Holder&) const", "Holder::operator=="},
+      {"Holder::operator bool() const", "Holder::operator bool"},
+      {"main", "main"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.name, DbgFunctionName(c.signature)) << c.signature;
+  EXPECT_EQ("", DbgFunctionName(nullptr));
+  // What the compiler gives for the macros.
+  EXPECT_EQ("Holder::Member", DbgFunctionName(Holder().Member().c_str()));
+  EXPECT_EQ("Holder::Signature", DbgFunctionName(Holder::Signature(1).c_str()));
+}
+
 TEST(DbgFormatting, FormatsAndCutsAt4096) {
   EXPECT_EQ("Registry::SetRootKey _RootKey = 7", DbgFormat("Registry::SetRootKey _RootKey = %d", 7));
   EXPECT_EQ("100% done", DbgFormat("%s", "100% done"));
