@@ -19,6 +19,7 @@ struct Segment {
 
 struct Triangle {
     Vec3 p[3];          // viewing coordinates
+    bool rim[3];        // edge k (p[k] to p[k+1]) is on the face's outline, not a diagonal
     double minX, maxX, minY, maxY, maxZ;
 };
 
@@ -40,12 +41,15 @@ bool HiddenPart(const Segment& s, const Triangle& tri, double eps, Interval* out
     for (int k = 0; k < 3; ++k) {
         const Vec3& e0 = p[k];
         const Vec3& e1 = p[(k + 1) % 3];
-        // Inside when this is >= 0 (strictly inside, so edges on the rim stay).
+        // Inside when this is >= 0: strictly inside along the outline, so edges
+        // on the rim stay visible; a little beyond a diagonal, so the two
+        // halves of a face leave no gap between them.
         auto side = [&](double x, double y) {
             return sign * ((e1.x - e0.x) * (y - e0.y) - (e1.y - e0.y) * (x - e0.x));
         };
-        double f0 = side(sx0, sy0) - eps * Length(e1 - e0);
-        double f1 = side(sx1, sy1) - eps * Length(e1 - e0);
+        double inset = (tri.rim[k] ? eps : -eps) * Length(e1 - e0);
+        double f0 = side(sx0, sy0) - inset;
+        double f1 = side(sx1, sy1) - inset;
         if (f0 < 0 && f1 < 0) return false;
         if (f0 < 0) t0 = std::max(t0, f0 / (f0 - f1));
         else if (f1 < 0) t1 = std::min(t1, f0 / (f0 - f1));
@@ -88,6 +92,9 @@ void CollectTriangles(const models::Decoded& d, const double toView[16], std::ve
             tri.p[0] = v[0];
             tri.p[1] = v[t + 1];
             tri.p[2] = v[t + 2];
+            tri.rim[0] = t == 0;
+            tri.rim[1] = true;
+            tri.rim[2] = t + 2 == f.corners - 1;
             tri.minX = std::min({tri.p[0].x, tri.p[1].x, tri.p[2].x});
             tri.maxX = std::max({tri.p[0].x, tri.p[1].x, tri.p[2].x});
             tri.minY = std::min({tri.p[0].y, tri.p[1].y, tri.p[2].y});

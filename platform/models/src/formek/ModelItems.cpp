@@ -18,11 +18,6 @@ bool Reserve(fk_model* model, int32_t wanted)
     return true;
 }
 
-bool IsFacePart(int16_t code)
-{
-    return code == FK_FACE_FIRST || code == FK_FACE_NEXT || code == FK_FACE_LAST3 || code == FK_SURFACE;
-}
-
 // Item count of the element that starts at p, as the block builder walks it.
 int ElementLength(const fk_model_item* items, int count, int p)
 {
@@ -86,7 +81,7 @@ FK_API int fk_model_create_facemodel(const fk_model* source, fk_model* destinati
         int16_t code = items[p].code;
         bool keep = ((mode & 1) && code == FK_POLY_FIRST) ||
                     ((mode & 2) && (code == FK_CIRCLE || code == FK_ELLIPSE) && len > 1) ||
-                    ((mode & 4) && IsFacePart(code) && (code != FK_FACE_FIRST || len > 1));
+                    ((mode & 4) && ((code == FK_FACE_FIRST && len > 1) || code == FK_SURFACE));
         if (keep) {
             if (!Reserve(&result, result.count + len)) {
                 fk_model_release(&result);
