@@ -19,8 +19,8 @@ struct Image {
   int CountColours(int limit = 256) const;
 };
 
-// The window with its frame, painted into a bitmap (PrintWindow). False with a
-// reason when the window is missing or cannot be painted.
+// The window with its frame and controls as shown. False with a reason when
+// the window is missing or cannot be copied.
 bool CaptureWindow(HWND window, Image& image, std::string* error = nullptr);
 
 // Writes an 8-bit RGB PNG. False with a reason when the file cannot be written.

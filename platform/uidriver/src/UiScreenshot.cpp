@@ -69,8 +69,14 @@ bool CaptureWindow(HWND window, Image& image, std::string* error) {
   bitmap.bitmap = CreateDIBSection(screen.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!memory.dc || !bitmap.bitmap || !bits) return fail("cannot create a bitmap");
   HGDIOBJ old = SelectObject(memory.dc, bitmap.bitmap);
-  // The window paints itself (frame, client and children), also when covered.
-  BOOL painted = PrintWindow(window, memory.dc, 0);
+  // Paint what is pending first, then copy the window as it stands (frame,
+  // client and children). Wine keeps each window's pixels itself, so this works
+  // also when the window is covered; its PrintWindow paints no children.
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+  HDC source = GetWindowDC(window);
+  BOOL painted = source && BitBlt(memory.dc, 0, 0, width, height, source, 0, 0, SRCCOPY);
+  if (source) ReleaseDC(window, source);
+  if (!painted) painted = PrintWindow(window, memory.dc, 0);
   GdiFlush();
   SelectObject(memory.dc, old);
   if (!painted) return fail("the window could not be painted");

@@ -17,7 +17,8 @@ int TestDialog::Update(bool, bool, bool, bool) {
 
 INT_PTR TestDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND)
-    commands.push_back({LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)});
+    commands.push_back({LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam),
+                        lParam ? GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) : 0});
   INT_PTR result = PDialog::OnMessage(message, wParam, lParam);
   if (result) return result;
   if (message == WM_INITDIALOG) {
@@ -44,6 +45,12 @@ int TestDialog::CountCommands(int id, int code) const {
   for (const Command& c : commands)
     if (c.id == id && c.code == code) ++count;
   return count;
+}
+
+int TestDialog::IndexOf(int id, int code) const {
+  for (size_t i = 0; i < commands.size(); ++i)
+    if (commands[i].id == id && commands[i].code == code) return static_cast<int>(i);
+  return -1;
 }
 
 INT_PTR CALLBACK TestDialog::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

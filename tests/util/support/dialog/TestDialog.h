@@ -14,6 +14,7 @@ class TestDialog : public PDialog {
     int id;
     int code;
     HWND from;
+    int fromId;  // the sender's control id when the command arrived
   };
 
   // Adds the bindings (called by InitControls after RemoveAllControls).
@@ -37,6 +38,8 @@ class TestDialog : public PDialog {
 
   // The commands received from that control with that notification.
   int CountCommands(int id, int code) const;
+  // Index of the first such command in commands, or -1.
+  int IndexOf(int id, int code) const;
 
   // The dialog procedure as every dialog of the application has it.
   static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
