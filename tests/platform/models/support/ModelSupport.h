@@ -25,8 +25,8 @@ struct Model {
 };
 
 struct Parametric {
+    int16_t status = -1;   // before h: h's initialiser writes it
     svmodel h = nullptr;
-    int16_t status = -1;
     explicit Parametric(const std::string& text)
         : h(sv_read_streambuf(0, text.data(), static_cast<uint32_t>(text.size()), &status)) {}
     ~Parametric() { sv_release(h); }
