@@ -1,0 +1,154 @@
+#include "ZipArchive.h"
+
+#include <io.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <unzip.h>
+#include <zip.h>
+#include <zlib.h>
+
+namespace {
+const unsigned kChunkSize = 1024;
+const int kCompressionLevel = 9;
+const unsigned long kExternalAttributes = 128;  // FILE_ATTRIBUTE_NORMAL
+
+// Closes a stdio file unless it was closed (and checked) on purpose.
+struct StdioFile {
+  FILE* file;
+  explicit StdioFile(FILE* f) : file(f) {}
+  ~StdioFile() {
+    if (file) fclose(file);
+  }
+  bool close() {
+    bool ok = fclose(file) == 0;
+    file = nullptr;
+    return ok;
+  }
+};
+
+// Closes an archive being read.
+struct UnzipArchive {
+  unzFile handle = nullptr;
+  bool entryOpen = false;
+  ~UnzipArchive() {
+    if (entryOpen) unzCloseCurrentFile(handle);
+    if (handle) unzClose(handle);
+  }
+  // Closes the open entry; minizip checks its CRC here (UNZ_CRCERROR).
+  int closeEntry() {
+    entryOpen = false;
+    return unzCloseCurrentFile(handle);
+  }
+};
+
+zipFile OpenForAdding(const char* archive) {
+  zlib_filefunc_def stdioFunctions;
+  fill_fopen_filefunc(&stdioFunctions);
+  int append = _access(archive, 0) == 0 ? APPEND_STATUS_ADDINZIP : APPEND_STATUS_CREATE;
+  return zipOpen2(archive, append, nullptr, &stdioFunctions);
+}
+
+bool OpenEntry(zipFile zip, const char* entry) {
+  zip_fileinfo info;
+  memset(&info, 0, sizeof info);  // all date and time fields 0
+  info.external_fa = kExternalAttributes;
+  return zipOpenNewFileInZip(zip, entry, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                             kCompressionLevel) == ZIP_OK;
+}
+
+// Closes the entry and the archive after its content was written (result 0),
+// or only the archive after a failure (the failure code stays the result).
+int Finish(zipFile zip, int result) {
+  if (result == 0 && zipCloseFileInZip(zip) != ZIP_OK) result = -6;
+  if (zipClose(zip, nullptr) != ZIP_OK && result == 0) result = -7;
+  return result;
+}
+
+// Steps 1 to 3 of every extraction: the archive, the entry, the entry opened.
+int OpenEntryForReading(const char* archive, const char* entry, UnzipArchive& zip) {
+  if (!archive) return -1;
+  zlib_filefunc_def stdioFunctions;
+  fill_fopen_filefunc(&stdioFunctions);
+  zip.handle = unzOpen2(archive, &stdioFunctions);
+  if (!zip.handle) return -1;
+  if (!entry || unzLocateFile(zip.handle, entry, 2 /* names without regard to case */) != UNZ_OK)
+    return -2;
+  if (unzOpenCurrentFile(zip.handle) != UNZ_OK) return -3;
+  zip.entryOpen = true;
+  return 0;
+}
+}  // namespace
+
+int ZipAddFile(const char* archive, const char* entry, const char* file) {
+  if (!archive) return -1;
+  if (!entry) return -2;
+  // The file is opened before the archive, so that a missing file leaves the
+  // archive untouched (no empty entry, no empty new archive).
+  StdioFile input(file ? fopen(file, "rb") : nullptr);
+  if (!input.file) return -4;
+  zipFile zip = OpenForAdding(archive);
+  if (!zip) return -1;
+  if (!OpenEntry(zip, entry)) return Finish(zip, -2);
+
+  char chunk[kChunkSize];
+  size_t n;
+  while ((n = fread(chunk, 1, sizeof chunk, input.file)) > 0) {
+    if (zipWriteInFileInZip(zip, chunk, static_cast<unsigned>(n)) != ZIP_OK) return Finish(zip, -5);
+  }
+  // A read error ends the loop like the end of the file: it must not pass
+  // for a complete entry.
+  if (ferror(input.file)) return Finish(zip, -5);
+  input.close();
+  return Finish(zip, 0);
+}
+
+int ZipAddBuffer(const char* archive, const char* entry, const void* data, unsigned count) {
+  if (!archive) return -1;
+  if (!entry) return -2;
+  zipFile zip = OpenForAdding(archive);
+  if (!zip) return -1;
+  if (!OpenEntry(zip, entry)) return Finish(zip, -2);
+  if (count > 0 && (!data || zipWriteInFileInZip(zip, data, count) != ZIP_OK))
+    return Finish(zip, -5);
+  return Finish(zip, 0);
+}
+
+int UnzipToFile(const char* archive, const char* entry, const char* output) {
+  UnzipArchive zip;
+  int result = OpenEntryForReading(archive, entry, zip);
+  if (result != 0) return result;
+  StdioFile out(output ? fopen(output, "wb") : nullptr);
+  if (!out.file) return -4;
+
+  char chunk[kChunkSize];
+  int n;
+  while ((n = unzReadCurrentFile(zip.handle, chunk, sizeof chunk)) > 0) {
+    if (fwrite(chunk, 1, static_cast<size_t>(n), out.file) != static_cast<size_t>(n)) {
+      result = -5;
+      break;
+    }
+  }
+  if (n < 0) result = n;
+  int closed = zip.closeEntry();
+  if (result == 0 && closed != UNZ_OK) result = closed;  // CRC error
+  if (!out.close() && result == 0) result = -5;          // last buffer not written
+  return result;
+}
+
+int UnzipToString(const char* archive, const char* entry, std::string& out) {
+  out.clear();
+  UnzipArchive zip;
+  int result = OpenEntryForReading(archive, entry, zip);
+  if (result != 0) return result;
+
+  char chunk[kChunkSize];
+  int n;
+  while ((n = unzReadCurrentFile(zip.handle, chunk, kChunkSize - 1)) > 0) {
+    chunk[n] = 0;
+    out += chunk;
+  }
+  int closed = zip.closeEntry();
+  if (n < 0) return n;
+  return closed != UNZ_OK ? closed : 0;
+}

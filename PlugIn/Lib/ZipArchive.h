@@ -1,0 +1,24 @@
+// Whole-job wrappers around minizip for the project files: add a file or a
+// buffer as an entry, extract an entry to a file or a string. Each returns 0
+// or a negative code and prints nothing; the archive is closed on every path.
+// Entries are looked up by name without regard to case; no entry name ever
+// becomes a path.
+#pragma once
+#include <string>
+
+// Adds file as entry (deflated, level 9) to archive, which is created when
+// missing. 0; -1 archive not opened, -2 entry not created, -4 file not
+// opened, -5 reading or writing failed, -6 entry not closed, -7 archive not
+// closed. An existing entry of the same name is not replaced.
+int ZipAddFile(const char* archive, const char* entry, const char* file);
+// As ZipAddFile with count bytes of data (no -4).
+int ZipAddBuffer(const char* archive, const char* entry, const void* data, unsigned count);
+
+// Extracts entry into the file output. 0; -1 archive not opened, -2 entry not
+// found, -3 entry not opened, -4 output not created, -5 output not written
+// or closed, or minizip's negative code of a failed read or of a CRC check
+// that failed (-105).
+int UnzipToFile(const char* archive, const char* entry, const char* output);
+// Extracts entry as text into out (emptied first; a zero byte ends the text
+// of its chunk). 0; -1, -2, -3 as above, or minizip's negative code.
+int UnzipToString(const char* archive, const char* entry, std::string& out);

@@ -1,0 +1,257 @@
+// ZIP wrappers over minizip: adding files and buffers, extracting entries, and
+// the failures a damaged archive or a failing disk must produce.
+#include "ZipArchive.h"
+
+#include "TempFolder.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <unzip.h>
+#include <zip.h>
+
+#include <string.h>
+
+namespace {
+
+std::string Pattern(size_t n) {
+  std::string s(n, '\0');
+  for (size_t i = 0; i < n; ++i) s[i] = static_cast<char>((i * 131 + i / 7) % 256);
+  return s;
+}
+
+// Names of the entries of an archive, read around the wrappers.
+std::vector<std::string> EntryNames(const std::string& archive) {
+  std::vector<std::string> names;
+  unzFile zip = unzOpen(archive.c_str());
+  if (!zip) return names;
+  for (int rc = unzGoToFirstFile(zip); rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
+    char name[256];
+    unzGetCurrentFileInfo(zip, nullptr, name, sizeof name, nullptr, 0, nullptr, 0);
+    names.push_back(name);
+  }
+  unzClose(zip);
+  return names;
+}
+
+// An archive with one entry stored without compression, so that a changed
+// byte of its content reaches the CRC check instead of the decompressor.
+void WriteStoredEntry(const std::string& archive, const char* entry, const std::string& content) {
+  zipFile zip = zipOpen(archive.c_str(), APPEND_STATUS_CREATE);
+  ASSERT_NE(zip, nullptr);
+  zip_fileinfo info = {};
+  ASSERT_EQ(zipOpenNewFileInZip(zip, entry, &info, nullptr, 0, nullptr, 0, nullptr, 0, 0), ZIP_OK);
+  ASSERT_EQ(zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())), ZIP_OK);
+  ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+  ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+}
+
+// Changes the first occurrence of marker in the file to its upper-case form.
+void Damage(const std::string& file, const std::string& marker) {
+  std::string bytes;
+  ASSERT_TRUE(TempFolder::ReadFile(file, bytes));
+  size_t at = bytes.find(marker);
+  ASSERT_NE(at, std::string::npos);
+  bytes[at] = static_cast<char>(toupper(static_cast<unsigned char>(bytes[at])));
+  ASSERT_TRUE(TempFolder::WriteFile(file, bytes));
+}
+
+class ZipArchiveTest : public testing::Test {
+protected:
+  TempFolder folder;
+  std::string archive = folder.file("project.zip");
+};
+
+TEST_F(ZipArchiveTest, AddFileCreatesTheArchiveThenAddsToIt) {
+  std::string first = folder.file("first.txt"), second = folder.file("second.bin");
+  ASSERT_TRUE(TempFolder::WriteFile(first, "first entry"));
+  ASSERT_TRUE(TempFolder::WriteFile(second, Pattern(5000)));
+  EXPECT_EQ(ZipAddFile(archive.c_str(), "Project.xml", first.c_str()), 0);
+  EXPECT_EQ(EntryNames(archive), (std::vector<std::string>{"Project.xml"}));
+  EXPECT_EQ(ZipAddFile(archive.c_str(), "Kerlo.zvd", second.c_str()), 0);
+  EXPECT_EQ(EntryNames(archive), (std::vector<std::string>{"Project.xml", "Kerlo.zvd"}));
+
+  std::string text;
+  EXPECT_EQ(UnzipToString(archive.c_str(), "Project.xml", text), 0);
+  EXPECT_EQ(text, "first entry");
+  std::string out = folder.file("out.bin"), back;
+  EXPECT_EQ(UnzipToFile(archive.c_str(), "Kerlo.zvd", out.c_str()), 0);
+  ASSERT_TRUE(TempFolder::ReadFile(out, back));
+  EXPECT_TRUE(back == Pattern(5000));
+}
+
+TEST_F(ZipArchiveTest, EntryIsDeflatedWithoutDateAndWithNormalAttributes) {
+  ASSERT_EQ(ZipAddBuffer(archive.c_str(), "a.txt", "aaaaaaaaaaaaaaaaaaaaaaaa", 24), 0);
+  unzFile zip = unzOpen(archive.c_str());
+  ASSERT_NE(zip, nullptr);
+  ASSERT_EQ(unzGoToFirstFile(zip), UNZ_OK);
+  unz_file_info info;
+  ASSERT_EQ(unzGetCurrentFileInfo(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0), UNZ_OK);
+  EXPECT_EQ(info.compression_method, static_cast<uLong>(Z_DEFLATED));
+  EXPECT_EQ(info.external_fa, 128u);
+  // No date: the DOS date's fields are 0, which reads as the DOS epoch.
+  EXPECT_EQ(info.tmu_date.tm_year, 1980u);
+  EXPECT_EQ(info.tmu_date.tm_hour, 0u);
+  EXPECT_EQ(info.tmu_date.tm_min, 0u);
+  EXPECT_EQ(info.uncompressed_size, 24u);
+  EXPECT_LT(info.compressed_size, 24u);
+  unzClose(zip);
+}
+
+TEST_F(ZipArchiveTest, EmptyFileGivesAnEmptyEntry) {
+  std::string empty = folder.file("empty");
+  ASSERT_TRUE(TempFolder::WriteFile(empty, ""));
+  EXPECT_EQ(ZipAddFile(archive.c_str(), "empty", empty.c_str()), 0);
+  std::string text = "old";
+  EXPECT_EQ(UnzipToString(archive.c_str(), "empty", text), 0);
+  EXPECT_EQ(text, "");
+}
+
+TEST_F(ZipArchiveTest, EntriesAreFoundWithoutRegardToCase) {
+  ASSERT_EQ(ZipAddBuffer(archive.c_str(), "Project.xml", "<project/>", 10), 0);
+  std::string out = folder.file("p.xml"), back;
+  EXPECT_EQ(UnzipToFile(archive.c_str(), "project.xml", out.c_str()), 0);
+  ASSERT_TRUE(TempFolder::ReadFile(out, back));
+  EXPECT_EQ(back, "<project/>");
+  EXPECT_EQ(UnzipToString(archive.c_str(), "PROJECT.XML", back), 0);
+  EXPECT_EQ(back, "<project/>");
+}
+
+TEST_F(ZipArchiveTest, SameNameTwiceKeepsBothEntries) {
+  ASSERT_EQ(ZipAddBuffer(archive.c_str(), "x", "one", 3), 0);
+  ASSERT_EQ(ZipAddBuffer(archive.c_str(), "x", "two", 3), 0);
+  EXPECT_EQ(EntryNames(archive), (std::vector<std::string>{"x", "x"}));
+}
+
+TEST_F(ZipArchiveTest, LargeBufferRoundTrips) {
+  std::string data = Pattern(700000);
+  ASSERT_EQ(ZipAddBuffer(archive.c_str(), "big", data.data(), static_cast<unsigned>(data.size())),
+            0);
+  std::string out = folder.file("big"), back;
+  EXPECT_EQ(UnzipToFile(archive.c_str(), "big", out.c_str()), 0);
+  ASSERT_TRUE(TempFolder::ReadFile(out, back));
+  EXPECT_TRUE(back == data);
+}
+
+TEST_F(ZipArchiveTest, StringStopsEachChunkAtAZeroByte) {
+  ASSERT_EQ(ZipAddBuffer(archive.c_str(), "z", "ab\0cd", 5), 0);
+  std::string text;
+  EXPECT_EQ(UnzipToString(archive.c_str(), "z", text), 0);
+  EXPECT_EQ(text, "ab");
+}
+
+// Extraction failures: each with the code it must give.
+struct UnzipFailure {
+  const char* name;
+  int code;
+  int (*run)(const std::string& folder, const std::string& archive);
+};
+
+class UnzipFailures : public testing::TestWithParam<UnzipFailure> {};
+
+TEST_P(UnzipFailures, GiveTheirCodes) {
+  TempFolder folder;
+  std::string archive = folder.file("a.zip");
+  ASSERT_EQ(ZipAddBuffer(archive.c_str(), "Project.xml", "<p/>", 4), 0);
+  ASSERT_TRUE(TempFolder::WriteFile(folder.file("not-a-zip.zip"), "this is no archive"));
+  EXPECT_EQ(GetParam().run(folder.path(), archive), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnzipFailures,
+    testing::Values(
+        UnzipFailure{"FileMissingArchive", -1,
+                     [](const std::string& f, const std::string&) {
+                       return UnzipToFile((f + "\\none.zip").c_str(), "x", (f + "\\o").c_str());
+                     }},
+        UnzipFailure{"FileNotAnArchive", -1,
+                     [](const std::string& f, const std::string&) {
+                       return UnzipToFile((f + "\\not-a-zip.zip").c_str(), "x", (f + "\\o").c_str());
+                     }},
+        UnzipFailure{"FileMissingEntry", -2,
+                     [](const std::string& f, const std::string& a) {
+                       return UnzipToFile(a.c_str(), "Kerlo.zvd", (f + "\\o").c_str());
+                     }},
+        UnzipFailure{"FileOutputNotCreated", -4,
+                     [](const std::string& f, const std::string& a) {
+                       return UnzipToFile(a.c_str(), "Project.xml", (f + "\\no\\such\\o").c_str());
+                     }},
+        UnzipFailure{"StringMissingArchive", -1,
+                     [](const std::string& f, const std::string&) {
+                       std::string s;
+                       return UnzipToString((f + "\\none.zip").c_str(), "x", s);
+                     }},
+        UnzipFailure{"StringMissingEntry", -2,
+                     [](const std::string&, const std::string& a) {
+                       std::string s = "left over";
+                       int rc = UnzipToString(a.c_str(), "Kerlo.zvd", s);
+                       return s.empty() ? rc : 1;  // emptied first
+                     }}),
+    [](const testing::TestParamInfo<UnzipFailure>& info) { return info.param.name; });
+
+TEST_F(ZipArchiveTest, ChangedStoredByteFailsTheCrcCheck) {
+  WriteStoredEntry(archive, "Kerlo.zvd", "product database content, stored as it is");
+  Damage(archive, "database");
+  std::string out = folder.file("Kerlo.zvd");
+  EXPECT_EQ(UnzipToFile(archive.c_str(), "Kerlo.zvd", out.c_str()), UNZ_CRCERROR);
+  std::string text;
+  EXPECT_EQ(UnzipToString(archive.c_str(), "Kerlo.zvd", text), UNZ_CRCERROR);
+}
+
+TEST_F(ZipArchiveTest, IntactStoredEntryPassesTheCrcCheck) {
+  WriteStoredEntry(archive, "Kerlo.zvd", "product database content, stored as it is");
+  std::string text;
+  EXPECT_EQ(UnzipToString(archive.c_str(), "Kerlo.zvd", text), 0);
+  EXPECT_EQ(text, "product database content, stored as it is");
+}
+
+TEST_F(ZipArchiveTest, DamagedDeflatedEntryFails) {
+  std::string data = Pattern(20000);
+  ASSERT_EQ(ZipAddBuffer(archive.c_str(), "d", data.data(), static_cast<unsigned>(data.size())), 0);
+  // Flip bytes in the middle of the compressed data.
+  std::string bytes;
+  ASSERT_TRUE(TempFolder::ReadFile(archive, bytes));
+  for (size_t i = 200; i < 260; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+  ASSERT_TRUE(TempFolder::WriteFile(archive, bytes));
+  std::string out = folder.file("d");
+  EXPECT_LT(UnzipToFile(archive.c_str(), "d", out.c_str()), 0);
+  std::string text;
+  EXPECT_LT(UnzipToString(archive.c_str(), "d", text), 0);
+}
+
+TEST_F(ZipArchiveTest, MissingInputFileLeavesNoArchive) {
+  EXPECT_EQ(ZipAddFile(archive.c_str(), "x", folder.file("missing").c_str()), -4);
+  EXPECT_FALSE(TempFolder::Exists(archive));
+  EXPECT_EQ(ZipAddFile(archive.c_str(), "x", nullptr), -4);
+}
+
+TEST_F(ZipArchiveTest, ArchiveThatCannotBeOpenedFails) {
+  std::string input = folder.file("in");
+  ASSERT_TRUE(TempFolder::WriteFile(input, "data"));
+  EXPECT_EQ(ZipAddFile(folder.file("no\\such\\a.zip").c_str(), "x", input.c_str()), -1);
+  std::string notZip = folder.file("text.zip");
+  ASSERT_TRUE(TempFolder::WriteFile(notZip, "plain text, not an archive"));
+  EXPECT_EQ(ZipAddFile(notZip.c_str(), "x", input.c_str()), -1);
+  EXPECT_EQ(ZipAddBuffer(notZip.c_str(), "x", "d", 1), -1);
+  std::string content;
+  ASSERT_TRUE(TempFolder::ReadFile(notZip, content));
+  EXPECT_EQ(content, "plain text, not an archive");
+}
+
+TEST_F(ZipArchiveTest, ReadErrorWhileAddingFailsInsteadOfWritingAShortEntry) {
+  // A file that opens but cannot be read: under Wine the Linux file
+  // /proc/self/mem answers a read at offset 0 with an I/O error, as a failing
+  // network drive would. A read error must not pass for the end of the file.
+  const char* unreadable = "Z:\\proc\\self\\mem";
+  FILE* probe = fopen(unreadable, "rb");
+  if (!probe) GTEST_SKIP() << "no unreadable file on this system";
+  char byte;
+  bool readFails = fread(&byte, 1, 1, probe) == 0 && ferror(probe);
+  fclose(probe);
+  if (!readFails) GTEST_SKIP() << "the file reads without error here";
+
+  EXPECT_EQ(ZipAddFile(archive.c_str(), "Kerlo.zvd", unreadable), -5);
+}
+
+}  // namespace
