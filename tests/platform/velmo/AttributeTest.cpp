@@ -20,7 +20,7 @@ struct CopyCase {
   size_t copied;  // bytes expected to change
 };
 
-TEST_F(SampleDatabase, CopiesWholeElementsThatFitAndNothingBeyond) {
+TEST_F(VelmoSample, CopiesWholeElementsThatFitAndNothingBeyond) {
   const CopyCase cases[] = {
       {1110, 10, 5, 10}, {1110, 100, 5, 10}, {1110, 9, 4, 8}, {1110, 2, 1, 2}, {1110, 1, 0, 0},
       {1110, 0, 0, 0},   {1110, -4, 0, 0},   {1650, 22, 1, 22}, {1650, 44, 1, 22}, {1650, 21, 0, 0},
@@ -41,7 +41,7 @@ TEST_F(SampleDatabase, CopiesWholeElementsThatFitAndNothingBeyond) {
   }
 }
 
-TEST_F(SampleDatabase, CopiedValuesKeepTheirLayout) {
+TEST_F(VelmoSample, CopiedValuesKeepTheirLayout) {
   Rec rec(xvfindrec(db, "ASD", "CDR-125", XV_FIND_EXACT));
   int16_t shape[10] = {};
   int16_t count = 0;
@@ -82,7 +82,7 @@ TEST_F(SampleDatabase, CopiedValuesKeepTheirLayout) {
   EXPECT_EQ(charset, 2);
 }
 
-TEST_F(SampleDatabase, AMissingAttributeOrRecordGivesNullAndCountZeroAndLeavesTheBuffer) {
+TEST_F(VelmoSample, AMissingAttributeOrRecordGivesNullAndCountZeroAndLeavesTheBuffer) {
   Rec rec(xvfindrec(db, "ASD", "CDR-125", XV_FIND_EXACT));
   unsigned char buffer[32];
   memset(buffer, kGuard, sizeof buffer);
@@ -104,7 +104,7 @@ TEST_F(SampleDatabase, AMissingAttributeOrRecordGivesNullAndCountZeroAndLeavesTh
   EXPECT_EQ(xvcopyatt(db, rec, 9999, nullptr, buffer, sizeof buffer), nullptr);
 }
 
-TEST_F(SampleDatabase, ANullBufferGivesAWholeCopyFreedByReleaseAtt) {
+TEST_F(VelmoSample, ANullBufferGivesAWholeCopyFreedByReleaseAtt) {
   Rec family(xvfindrec(db, "OTP", "HMW-*", XV_FIND_EXACT));
   int16_t count = 0;
   char* members = static_cast<char*>(xvcopyatt(db, family, 1604, &count, nullptr, 0));
@@ -125,7 +125,7 @@ TEST_F(SampleDatabase, ANullBufferGivesAWholeCopyFreedByReleaseAtt) {
   xvreleaseatt(nullptr);
 }
 
-TEST_F(SampleDatabase, AnAttributeWithNoElementsIsPresentWithCountZero) {
+TEST_F(VelmoSample, AnAttributeWithNoElementsIsPresentWithCountZero) {
   std::string path = folder.file("empty-list.zvd");
   ASSERT_TRUE(buildFromSource(std::string(kDictionarySource) + "record OTP \"F-*\"\n  1604 =\n", path));
   OpenDb other(xvopendatabase(nullptr, path.c_str(), XV_OPEN_READ));
@@ -148,7 +148,7 @@ struct WideCase {
   std::wstring expected;
 };
 
-TEST_F(SampleDatabase, CopyWszConvertsByCharset) {
+TEST_F(VelmoSample, CopyWszConvertsByCharset) {
   const WideCase cases[] = {
       {"ASD", "CDR-125", 1562, XV_CHARSET_UTF8, L"CDR \u00D8" L"125"},
       {"ASD", "CDR-125", 1562, XV_CHARSET_ANSI, L"CDR \u00C3\u02DC" L"125"},  // UTF-8 bytes read as 1252
@@ -169,7 +169,7 @@ TEST_F(SampleDatabase, CopyWszConvertsByCharset) {
   }
 }
 
-TEST_F(SampleDatabase, CopyWszFillsAtMostTheGivenBytes) {
+TEST_F(VelmoSample, CopyWszFillsAtMostTheGivenBytes) {
   Rec rec(xvfindrec(db, "ASD", "CDR-125", XV_FIND_EXACT));
   struct Case {
     int32_t bytes;

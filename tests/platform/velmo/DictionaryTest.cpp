@@ -8,7 +8,7 @@ using namespace velmotest;
 
 namespace {
 
-TEST_F(SampleDatabase, DictionaryMapsClassIdsToSymbols) {
+TEST_F(VelmoSample, DictionaryMapsClassIdsToSymbols) {
   wlxdb dictionary = wlx_opendatabase(wlx.c_str(), 1, 0);
   ASSERT_EQ(dictionary & WLX_FAILED, 0u);
   struct Case {
@@ -34,7 +34,7 @@ TEST_F(SampleDatabase, DictionaryMapsClassIdsToSymbols) {
   EXPECT_EQ(wlx_releasedatabase(dictionary), XV_ERR_HANDLE);
 }
 
-TEST_F(SampleDatabase, SeveralDictionariesAtOnce) {
+TEST_F(VelmoSample, SeveralDictionariesAtOnce) {
   std::string variant = folder.file("variant.wlx");
   ASSERT_TRUE(buildFromSource("class ASD dSilencerType\n", folder.file("unused.zvd"), variant));
   wlxdb a = wlx_opendatabase(wlx.c_str(), 1, 0);
@@ -50,7 +50,7 @@ TEST_F(SampleDatabase, SeveralDictionariesAtOnce) {
   wlx_releasedatabase(b);
 }
 
-TEST_F(SampleDatabase, DictionaryFailuresSetBit15) {
+TEST_F(VelmoSample, DictionaryFailuresSetBit15) {
   std::string garbage = folder.file("garbage.wlx");
   ASSERT_TRUE(writeBytes(garbage, "not a dictionary at all"));
   std::string truncated = folder.file("truncated.wlx");

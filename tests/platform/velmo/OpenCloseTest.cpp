@@ -11,7 +11,7 @@ using namespace velmotest;
 
 namespace {
 
-TEST_F(SampleDatabase, OpensWithOrWithoutADictionary) {
+TEST_F(VelmoSample, OpensWithOrWithoutADictionary) {
   for (const char* dictionary : {(const char*)nullptr, "", "no such dictionary.wlx"}) {
     OpenDb other(xvopendatabase(dictionary, zvd.c_str(), XV_OPEN_READ));
     EXPECT_GE(other.get(), 0) << (dictionary ? dictionary : "(null)");
@@ -20,7 +20,7 @@ TEST_F(SampleDatabase, OpensWithOrWithoutADictionary) {
   }
 }
 
-TEST_F(SampleDatabase, WideOpenFindsTheSameData) {
+TEST_F(VelmoSample, WideOpenFindsTheSameData) {
   std::wstring path(zvd.begin(), zvd.end());
   OpenDb wide(xvopendatabasew(nullptr, path.c_str(), XV_OPEN_READ));
   ASSERT_GE(wide.get(), 0);
@@ -29,7 +29,7 @@ TEST_F(SampleDatabase, WideOpenFindsTheSameData) {
   EXPECT_STREQ(vendor, "Kerlo");
 }
 
-TEST_F(SampleDatabase, SeveralDatabasesAreOpenAtOnceAndStaySeparate) {
+TEST_F(VelmoSample, SeveralDatabasesAreOpenAtOnceAndStaySeparate) {
   std::string second = folder.file("second.zvd");
   ASSERT_TRUE(buildFromSource(std::string(kDictionarySource) + "record ASD \"ONLY-HERE\"\n", second));
   OpenDb a(xvopendatabase(wlx.c_str(), second.c_str(), XV_OPEN_READ));
@@ -52,7 +52,7 @@ TEST_F(SampleDatabase, SeveralDatabasesAreOpenAtOnceAndStaySeparate) {
   EXPECT_EQ(xvfirstrec(b.get()), nullptr);
 }
 
-TEST_F(SampleDatabase, OthersCanReadTheOpenFileButNotReplaceIt) {
+TEST_F(VelmoSample, OthersCanReadTheOpenFileButNotReplaceIt) {
   HANDLE reader = CreateFileA(zvd.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(reader, INVALID_HANDLE_VALUE) << GetLastError();
   char magic[8] = {};
@@ -74,7 +74,7 @@ TEST_F(SampleDatabase, OthersCanReadTheOpenFileButNotReplaceIt) {
   EXPECT_TRUE(DeleteFileA(zvd.c_str()));  // released at close
 }
 
-TEST_F(SampleDatabase, BadArgumentsFailWithoutOpening) {
+TEST_F(VelmoSample, BadArgumentsFailWithoutOpening) {
   EXPECT_EQ(xvopendatabase(wlx.c_str(), nullptr, XV_OPEN_READ), XV_ERR_ARGUMENT);
   EXPECT_EQ(xvopendatabase(wlx.c_str(), "", XV_OPEN_READ), XV_ERR_ARGUMENT);
   EXPECT_EQ(xvopendatabase(wlx.c_str(), zvd.c_str(), 3), XV_ERR_ARGUMENT);
@@ -118,7 +118,7 @@ const BrokenFile kBrokenFiles[] = {
     {"a dictionary", [](const std::string&, const std::string& d) { return d; }},
 };
 
-TEST_F(SampleDatabase, BrokenOrForeignFilesFailWithANegativeHandle) {
+TEST_F(VelmoSample, BrokenOrForeignFilesFailWithANegativeHandle) {
   std::string good = readBytes(zvd);
   std::string dictionary = readBytes(wlx);
   for (const BrokenFile& broken : kBrokenFiles) {
@@ -135,7 +135,7 @@ TEST_F(SampleDatabase, BrokenOrForeignFilesFailWithANegativeHandle) {
   }
 }
 
-TEST_F(SampleDatabase, DamagedRecordsInsideAValidChecksumAreRefused) {
+TEST_F(VelmoSample, DamagedRecordsInsideAValidChecksumAreRefused) {
   // A record whose attribute claims more bytes than there are, with a fresh checksum:
   // the structural checks must catch it, not only the checksum.
   velmo::Store store;
@@ -161,7 +161,7 @@ TEST(VelmoWarningMode, IsKeptAndReturnedWithoutAnyUserInterface) {
   EXPECT_EQ(xvsetwarningmode(before), 1);
 }
 
-TEST_F(SampleDatabase, QuickReadBracketsAPassAndChecksTheHandle) {
+TEST_F(VelmoSample, QuickReadBracketsAPassAndChecksTheHandle) {
   EXPECT_EQ(xvbeginquickread(db), XV_OK);
   EXPECT_EQ(xvresetfilter(db), XV_OK);
   int n = 0;

@@ -22,12 +22,12 @@ std::vector<std::string> walk(xvdb db) {
   return keys;
 }
 
-TEST_F(SampleDatabase, WalksAllRecordsInByteOrderOfClassThenId) {
+TEST_F(VelmoSample, WalksAllRecordsInByteOrderOfClassThenId) {
   std::vector<std::string> expected(kSampleOrder, kSampleOrder + kSampleCount);
   EXPECT_EQ(walk(db), expected);
 }
 
-TEST_F(SampleDatabase, NextGivesANewHandleAndLeavesTheOldOneValid) {
+TEST_F(VelmoSample, NextGivesANewHandleAndLeavesTheOldOneValid) {
   Rec first(xvfirstrec(db));
   Rec second(xvnextrec(db, first));
   ASSERT_NE(second.get(), nullptr);
@@ -42,7 +42,7 @@ TEST_F(SampleDatabase, NextGivesANewHandleAndLeavesTheOldOneValid) {
   EXPECT_EQ(xvfirstrec(-5), nullptr);
 }
 
-TEST_F(SampleDatabase, AnEmptyDatabaseHasNoFirstRecord) {
+TEST_F(VelmoSample, AnEmptyDatabaseHasNoFirstRecord) {
   std::string empty = folder.file("empty.zvd");
   ASSERT_TRUE(buildFromSource("", empty));
   OpenDb e(xvopendatabase(nullptr, empty.c_str(), XV_OPEN_READ));
@@ -51,7 +51,7 @@ TEST_F(SampleDatabase, AnEmptyDatabaseHasNoFirstRecord) {
   EXPECT_EQ(xvfindrec(e, "ASD", "", XV_FIND_GE), nullptr);
 }
 
-TEST_F(SampleDatabase, AnIdNamesTheSameRecordInEveryForm) {
+TEST_F(VelmoSample, AnIdNamesTheSameRecordInEveryForm) {
   char raw30[30];
   memset(raw30, ' ', sizeof raw30);
   memcpy(raw30, "CDR-125", 7);  // raw: blank-padded, not terminated
@@ -95,7 +95,7 @@ struct FindCase {
   const char* expected;  // nullptr: no record
 };
 
-TEST_F(SampleDatabase, FindsExactlyOrTheFirstRecordAtOrAfterAKey) {
+TEST_F(VelmoSample, FindsExactlyOrTheFirstRecordAtOrAfterAKey) {
   const FindCase cases[] = {
       {"ASD", "CDR-125", XV_FIND_EXACT, "ASD:CDR-125"},
       {"ASD", "CDR-12", XV_FIND_EXACT, nullptr},
@@ -127,7 +127,7 @@ TEST_F(SampleDatabase, FindsExactlyOrTheFirstRecordAtOrAfterAKey) {
   EXPECT_EQ(xvfindrec(-1, "ASD", "CDR-125", XV_FIND_EXACT), nullptr);
 }
 
-TEST_F(SampleDatabase, GetIdFillsTerminatedClassAndRawBlankPaddedId) {
+TEST_F(VelmoSample, GetIdFillsTerminatedClassAndRawBlankPaddedId) {
   Rec rec(xvfindrec(db, "AED", "EVD-100", XV_FIND_EXACT));
   char cls[5];
   char id[32];
@@ -170,7 +170,7 @@ TEST(VelmoObjIdToSz, CutsAtNulOrThirtyBytesAndDropsTrailingBlanks) {
   }
 }
 
-TEST_F(SampleDatabase, RecordHandlesOutliveTheirDatabase) {
+TEST_F(VelmoSample, RecordHandlesOutliveTheirDatabase) {
   Rec rec(xvfindrec(db, "ASD", "CDR-125", XV_FIND_EXACT));
   xvclosedatabase(db);
   db = -1;

@@ -179,7 +179,7 @@ TEST(VelmoSourceText, MistakesAreReportedWithTheirLine) {
   EXPECT_NE(error.find("two records (ASD):A"), std::string::npos) << error;
 }
 
-TEST_F(SampleDatabase, AnyDatabaseTheLibraryWritesDumpsToSourceThatRebuildsIt) {
+TEST_F(VelmoSample, AnyDatabaseTheLibraryWritesDumpsToSourceThatRebuildsIt) {
   // Attributes the declarations do not cover, texts without terminator and
   // NaN payloads all fall back to hex, so the dump still rebuilds the same file.
   std::string path = folder.file("written.zvd");

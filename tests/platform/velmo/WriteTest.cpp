@@ -9,10 +9,10 @@ using namespace velmotest;
 
 namespace {
 
-class WritableDatabase : public SampleDatabase {
+class VelmoWritable : public VelmoSample {
 protected:
   void SetUp() override {
-    SampleDatabase::SetUp();
+    VelmoSample::SetUp();
     target = folder.file("target.zvd");
     ASSERT_TRUE(buildFromSource(std::string(kDictionarySource) + "record 000 \"FILEHEADER\"\n  1503 = \"Kerlo\"\n",
                                 target));
@@ -21,7 +21,7 @@ protected:
   }
   void TearDown() override {
     if (out >= 0) xvclosedatabase(out);
-    SampleDatabase::TearDown();
+    VelmoSample::TearDown();
   }
   // The target as another reader sees it on disk now.
   std::string textOnDisk(const char* classId, const char* objectId, uint16_t attribute) {
@@ -35,7 +35,7 @@ protected:
   xvdb out = -1;
 };
 
-TEST_F(WritableDatabase, InsertSetsTheHeldRecordOnlyUntilSaved) {
+TEST_F(VelmoWritable, InsertSetsTheHeldRecordOnlyUntilSaved) {
   Rec rec(xvfindrec(db, "OTP", "HMW-1000", XV_FIND_EXACT));
   ASSERT_EQ(xvinsertatt(db, rec.address(), 1525, "SV-HOOD", 8), XV_OK);
   ASSERT_EQ(xvinsertatt(db, rec.address(), 1503, "Maker", 6), XV_OK);  // replaces
@@ -60,7 +60,7 @@ TEST_F(WritableDatabase, InsertSetsTheHeldRecordOnlyUntilSaved) {
   EXPECT_NE(saved.get(), nullptr);  // the open database sees it too
 }
 
-TEST_F(WritableDatabase, InsertUsesTheDeclaredElementSize) {
+TEST_F(VelmoWritable, InsertUsesTheDeclaredElementSize) {
   Rec rec(xvfindrec(db, "ASD", "CDR-125", XV_FIND_EXACT));
   int16_t shape[3] = {180, 600, 300};
   ASSERT_EQ(xvinsertatt(out, rec.address(), 1110, shape, sizeof shape), XV_OK);
@@ -79,7 +79,7 @@ TEST_F(WritableDatabase, InsertUsesTheDeclaredElementSize) {
   EXPECT_EQ(count, 3);
 }
 
-TEST_F(WritableDatabase, SaveWithModelBlockAndReadItBack) {
+TEST_F(VelmoWritable, SaveWithModelBlockAndReadItBack) {
   Rec model(xvfindrec(db, "SVD", "SV-LIGHT", XV_FIND_EXACT));
   uint32_t length = 0;
   xvahm block = xvgetahm(db, model, &length);
@@ -110,7 +110,7 @@ TEST_F(WritableDatabase, SaveWithModelBlockAndReadItBack) {
   EXPECT_STREQ(model1525, "SV-LIGHT");
 }
 
-TEST_F(WritableDatabase, SaveRecKeepsTheRecordsModelBlockAndLengthZeroDropsIt) {
+TEST_F(VelmoWritable, SaveRecKeepsTheRecordsModelBlockAndLengthZeroDropsIt) {
   Rec model(xvfindrec(db, "SVD", "SV-LIGHT", XV_FIND_EXACT));
   EXPECT_EQ(xvsaverec(out, model), XV_OK);
   Rec kept(xvfindrec(out, "SVD", "SV-LIGHT", XV_FIND_EXACT));
@@ -123,7 +123,7 @@ TEST_F(WritableDatabase, SaveRecKeepsTheRecordsModelBlockAndLengthZeroDropsIt) {
   EXPECT_EQ(xvsaverecwithahm(out, model, nullptr, 5), XV_ERR_ARGUMENT);
 }
 
-TEST_F(WritableDatabase, DeleteRemovesTheRecordEvenForAnOpenWalk) {
+TEST_F(VelmoWritable, DeleteRemovesTheRecordEvenForAnOpenWalk) {
   Rec model(xvfindrec(db, "SVD", "SV-LIGHT", XV_FIND_EXACT));
   Rec family(xvfindrec(db, "ASD", "CDR-*", XV_FIND_EXACT));
   Rec member(xvfindrec(db, "ASD", "CDR-125", XV_FIND_EXACT));
@@ -143,7 +143,7 @@ TEST_F(WritableDatabase, DeleteRemovesTheRecordEvenForAnOpenWalk) {
   EXPECT_EQ(xvdeleterec(-1, "ASD", "CDR-*"), XV_ERR_HANDLE);
 }
 
-TEST_F(WritableDatabase, ReadOnlyDatabasesRefuseEveryWriteAndStayUnchanged) {
+TEST_F(VelmoWritable, ReadOnlyDatabasesRefuseEveryWriteAndStayUnchanged) {
   std::string before = readBytes(zvd);
   Rec rec(xvfindrec(db, "ASD", "CDR-125", XV_FIND_EXACT));
   EXPECT_EQ(xvsaverec(db, rec), XV_ERR_READONLY);
@@ -155,7 +155,7 @@ TEST_F(WritableDatabase, ReadOnlyDatabasesRefuseEveryWriteAndStayUnchanged) {
   EXPECT_NE(still.get(), nullptr);
 }
 
-TEST_F(WritableDatabase, AFailedWriteLeavesFileAndOpenDatabaseAsTheyWere) {
+TEST_F(VelmoWritable, AFailedWriteLeavesFileAndOpenDatabaseAsTheyWere) {
   // A second reader holds the file, so it cannot be replaced now.
   OpenDb reader(xvopendatabase(nullptr, target.c_str(), XV_OPEN_READ));
   ASSERT_GE(reader.get(), 0);
@@ -174,7 +174,7 @@ TEST_F(WritableDatabase, AFailedWriteLeavesFileAndOpenDatabaseAsTheyWere) {
   EXPECT_EQ(folder.fileCount(), filesBefore);
 }
 
-TEST_F(SampleDatabase, CreateModeMakesAnEmptyDatabaseAndWriteModeNeedsAFile) {
+TEST_F(VelmoSample, CreateModeMakesAnEmptyDatabaseAndWriteModeNeedsAFile) {
   std::string fresh = folder.file("fresh.zvd");
   OpenDb created(xvopendatabase(wlx.c_str(), fresh.c_str(), XV_OPEN_CREATE));
   ASSERT_GE(created.get(), 0);

@@ -79,7 +79,7 @@ std::string keyOf(xvdb db, xvrec rec);
 
 // The sample database and its dictionary built in a private folder and opened
 // read-only before each test.
-class SampleDatabase : public ::testing::Test {
+class VelmoSample : public ::testing::Test {
 protected:
   void SetUp() override {
     zvd = folder.file("sample.zvd");
