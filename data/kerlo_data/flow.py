@@ -28,8 +28,9 @@ THROW_C, THROW_E = 0.04, 0.95
 
 FAN_LIMITS = (0.0, 800.0, 0.0, 400.0)
 FAN_CURVE = ((50.0, 380.0), (200.0, 350.0), (400.0, 290.0), (600.0, 200.0), (800.0, 80.0))
-FAN_SOUND_POINTS = ((100.0, (100.0, 370.0)), (400.0, (80.0, 290.0)), (800.0, (30.0, 80.0)))
-FAN_RANGE = ((50.0, 800.0), (20.0, 400.0))  # airflow and pressure span for the sound targets
+# Sound rows of a fan-curve device: a measurement grid over its working box.
+FAN_SOUND_AIRFLOWS = (100.0, 400.0, 800.0)
+FAN_SOUND_PRESSURES = (30.0, 370.0)
 
 ATTENUATION = (20, 15, 10, 6, 4, 3, 3, 3)
 ATTENUATION_THROTTLED = (24, 18, 12, 8, 5, 4, 3, 3)
@@ -175,7 +176,9 @@ def curve_attributes(spec):
         ks = [k_open * 2 ** (n - 1 - i) for i in range(n)]  # falling resistance
         out[1652] = [(float(p), _round_q(spec, math.sqrt(DAMPER_POINT_DP / k)), DAMPER_POINT_DP)
                      for p, k in zip(spec.positions, ks)]
-        row_dps = (25.0, 60.0, 150.0) if n <= 5 else (30.0, 150.0)
+        # Rows from the lowest to the highest pressure of the range on each curve.
+        row_dps = ((spec.dpmin, math.sqrt(spec.dpmin * spec.dpmax), spec.dpmax) if n <= 5
+                   else (spec.dpmin, spec.dpmax))
         for k in ks:
             for dp in row_dps:
                 q = math.sqrt(dp / k)
@@ -185,7 +188,7 @@ def curve_attributes(spec):
         qc = math.sqrt(qmin * qmax)
         for dp_at_centre in (spec.dpmax, math.sqrt(spec.dpmin * spec.dpmax), spec.dpmin):
             k = dp_at_centre / (qc * qc)
-            for q in (qc / 1.4, qc * 1.4):
+            for q in (qc / 1.8, qc * 1.8):
                 dp = k * q * q
                 rows.append(_row(spec, q, dp, _target_2d(spec, q, dp, (qmin, qmax),
                                                         (spec.dpmin, spec.dpmax))))
@@ -197,9 +200,10 @@ def curve_attributes(spec):
     elif t == 40:
         out[1658] = [FAN_LIMITS]
         out[1666] = [(q, dp, 0.0) for q, dp in FAN_CURVE]
-        for q, dps in FAN_SOUND_POINTS:
-            for dp in dps:
-                rows.append(_row(spec, q, dp, _target_2d(spec, q, dp, *FAN_RANGE)))
+        qrange = (FAN_SOUND_AIRFLOWS[0], FAN_SOUND_AIRFLOWS[-1])
+        for q in FAN_SOUND_AIRFLOWS:
+            for dp in FAN_SOUND_PRESSURES:
+                rows.append(_row(spec, q, dp, _target_2d(spec, q, dp, qrange, FAN_SOUND_PRESSURES)))
     else:
         raise ValueError("unknown flow type %r" % t)
     out[1653] = rows
