@@ -60,6 +60,7 @@ TEST_F(VelmoSample, OthersCanReadTheOpenFileButNotReplaceIt) {
   EXPECT_TRUE(ReadFile(reader, magic, sizeof magic, &got, nullptr));
   EXPECT_EQ(std::string(magic, got), "VELMOZVD");
   CloseHandle(reader);
+  EXPECT_EQ(readBytes(zvd).substr(0, 8), "VELMOZVD");  // fopen "rb", as the project export reads it
   EXPECT_TRUE(CopyFileA(zvd.c_str(), folder.file("copy.zvd").c_str(), TRUE));
   EXPECT_EQ(readBytes(folder.file("copy.zvd")), readBytes(zvd));
 

@@ -1,0 +1,25 @@
+# Runs the native zvdtool: source -> .zvd and .wlx -> dump must give the source back
+# (and the dictionary's dump its declarations). Arguments: TOOL, SOURCE, WORK.
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${TOOL} build ${SOURCE} --zvd ${WORK}/example.zvd --wlx ${WORK}/example.wlx
+                RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(result)
+  message(FATAL_ERROR "build failed: ${errors}")
+endif()
+execute_process(COMMAND ${TOOL} dump ${WORK}/example.zvd OUTPUT_VARIABLE dump RESULT_VARIABLE result)
+file(READ ${SOURCE} source)
+if(result OR NOT dump STREQUAL source)
+  message(FATAL_ERROR "the dump differs from the source:\n${dump}")
+endif()
+execute_process(COMMAND ${TOOL} dump ${WORK}/example.wlx OUTPUT_VARIABLE dictionary RESULT_VARIABLE result)
+string(FIND "${source}" "\n\nrecord " end)
+string(SUBSTRING "${source}" 0 ${end} declarations)
+if(result OR NOT dictionary STREQUAL "${declarations}\n")
+  message(FATAL_ERROR "the dictionary dump differs from the declarations:\n${dictionary}")
+endif()
+# A damaged file is refused with a message, not a crash.
+file(WRITE ${WORK}/broken.zvd "VELMOZVD and nothing else")
+execute_process(COMMAND ${TOOL} dump ${WORK}/broken.zvd RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 1)
+  message(FATAL_ERROR "a broken file was not refused: ${result} ${errors}")
+endif()
