@@ -34,7 +34,7 @@ int Charset(xvdb db) {
   return value;
 }
 
-TEST(FixtureDatabases, HeaderVariantsBreakTheVendorCheckOrTheCharset) {
+TEST(DataFixtureDatabases, HeaderVariantsBreakTheVendorCheckOrTheCharset) {
   struct Case {
     const char* file;
     const char* vendor;
@@ -54,7 +54,7 @@ TEST(FixtureDatabases, HeaderVariantsBreakTheVendorCheckOrTheCharset) {
   }
 }
 
-TEST(FixtureDatabases, FamilyBehindTheThousandAndFirstRecordIsNeverListed) {
+TEST(DataFixtureDatabases, FamilyBehindTheThousandAndFirstRecordIsNeverListed) {
   Database fixture("fixtures\\walk-1001.zvd");
   ASSERT_TRUE(fixture.ok());
   std::vector<Key> keys = WalkKeys(fixture.db());
@@ -66,7 +66,7 @@ TEST(FixtureDatabases, FamilyBehindTheThousandAndFirstRecordIsNeverListed) {
   EXPECT_EQ(families, (std::set<std::string>{"HMA-*", "HMY-*"}));
 }
 
-TEST(FixtureDatabases, MemberListKinds) {
+TEST(DataFixtureDatabases, MemberListKinds) {
   zvdcore_init(0, nullptr, "");
   Database fixture("fixtures\\member-lists.zvd");
   ASSERT_TRUE(fixture.ok());
@@ -84,7 +84,7 @@ TEST(FixtureDatabases, MemberListKinds) {
   }
 }
 
-TEST(FixtureDatabases, OverlongArraysAreStoredWholeAndCutByTheReaders) {
+TEST(DataFixtureDatabases, OverlongArraysAreStoredWholeAndCutByTheReaders) {
   Database fixture("fixtures\\overlong-arrays.zvd");
   ASSERT_TRUE(fixture.ok());
   Record rec(fixture.db(), "ASD", "OL-DAMPER");
@@ -98,7 +98,7 @@ TEST(FixtureDatabases, OverlongArraysAreStoredWholeAndCutByTheReaders) {
   EXPECT_EQ(count, 20);
 }
 
-TEST(FixtureDatabases, OldAndMissingDuctRecords) {
+TEST(DataFixtureDatabases, OldAndMissingDuctRecords) {
   zvdcore_init(0, nullptr, "");
   Database fixture("fixtures\\duct-variants.zvd");
   ASSERT_TRUE(fixture.ok());
@@ -117,7 +117,7 @@ TEST(FixtureDatabases, OldAndMissingDuctRecords) {
   }
 }
 
-TEST(FixtureDatabases, CalculationOnlyClassesStoreStaticPressures) {
+TEST(DataFixtureDatabases, CalculationOnlyClassesStoreStaticPressures) {
   Database fixture("fixtures\\calc-classes.zvd");
   ASSERT_TRUE(fixture.ok());
   for (const char* cls : {"AEX", "AOD", "CCB", "110"}) {
@@ -134,7 +134,7 @@ TEST(FixtureDatabases, CalculationOnlyClassesStoreStaticPressures) {
   }
 }
 
-TEST(FixtureDatabases, ModelFaults) {
+TEST(DataFixtureDatabases, ModelFaults) {
   Database fixture("fixtures\\model-errors.zvd");
   ASSERT_TRUE(fixture.ok());
   Record noBlock(fixture.db(), "SVD", "SV-NO-BLOCK");
@@ -154,7 +154,7 @@ TEST(FixtureDatabases, ModelFaults) {
   EXPECT_EQ(Text(fixture.db(), none.get(), 1525) + Text(fixture.db(), family.get(), 1525), "");
 }
 
-TEST(FixtureDatabases, SilencerDictionaryRenamesTheSupplyClass) {
+TEST(DataFixtureDatabases, SilencerDictionaryRenamesTheSupplyClass) {
   wlxdb dictionary = wlx_opendatabase(BinPath("fixtures\\Tarnzvd-silencer.wlx").c_str(), 1, 0);
   ASSERT_EQ(dictionary & WLX_FAILED, 0u);
   char symbol[WLX_SYMBOL_LEN + 1] = {0};

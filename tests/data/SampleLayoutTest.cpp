@@ -38,12 +38,12 @@ const std::map<uint16_t, Documented> kLayouts = {
     {8502, {1, -1, true}},
 };
 
-class SampleLayout : public testing::Test {
+class DataSampleLayout : public testing::Test {
  protected:
   Database sample{"Kerlo_17a.zvd"};
 };
 
-TEST_F(SampleLayout, HeaderNamesTheVendorExactlyAndAnAnsiCharset) {
+TEST_F(DataSampleLayout, HeaderNamesTheVendorExactlyAndAnAnsiCharset) {
   ASSERT_TRUE(sample.ok());
   char vendor[128];
   memset(vendor, 0, sizeof vendor);
@@ -56,7 +56,7 @@ TEST_F(SampleLayout, HeaderNamesTheVendorExactlyAndAnAnsiCharset) {
   EXPECT_EQ(charset, 2);
 }
 
-TEST_F(SampleLayout, DictionaryGivesEveryClassItsSymbol) {
+TEST_F(DataSampleLayout, DictionaryGivesEveryClassItsSymbol) {
   wlxdb dictionary = wlx_opendatabase(BinPath("Tarnzvd.wlx").c_str(), 1, 0);
   ASSERT_EQ(dictionary & WLX_FAILED, 0u);
   const std::map<std::string, std::string> expected = {
@@ -71,7 +71,7 @@ TEST_F(SampleLayout, DictionaryGivesEveryClassItsSymbol) {
   wlx_releasedatabase(dictionary);
 }
 
-TEST_F(SampleLayout, WalkGoesThroughEveryRecordInKeyOrder) {
+TEST_F(DataSampleLayout, WalkGoesThroughEveryRecordInKeyOrder) {
   ASSERT_TRUE(sample.ok());
   std::vector<Key> keys = WalkKeys(sample.db());
   ASSERT_EQ(keys.size(), 222u);
@@ -87,7 +87,7 @@ TEST_F(SampleLayout, WalkGoesThroughEveryRecordInKeyOrder) {
                           {"000", 1}, {"110", 17}, {"AED", 35}, {"ASD", 119}, {"OTP", 34}, {"SVD", 16}}));
 }
 
-TEST_F(SampleLayout, EveryAttributeHasItsDocumentedLayout) {
+TEST_F(DataSampleLayout, EveryAttributeHasItsDocumentedLayout) {
   ASSERT_TRUE(sample.ok());
   int checked = 0;
   for (const Key& key : WalkKeys(sample.db())) {
@@ -114,7 +114,7 @@ TEST_F(SampleLayout, EveryAttributeHasItsDocumentedLayout) {
   EXPECT_GT(checked, 1500);
 }
 
-TEST_F(SampleLayout, ModelRecordsCarryABlockAndNothingElseIsNeeded) {
+TEST_F(DataSampleLayout, ModelRecordsCarryABlockAndNothingElseIsNeeded) {
   ASSERT_TRUE(sample.ok());
   int models = 0;
   for (const Key& key : WalkKeys(sample.db())) {

@@ -22,7 +22,7 @@ using namespace datatest;
 
 namespace {
 
-class SampleLists : public testing::Test {
+class DataSampleLists : public testing::Test {
  protected:
   void SetUp() override {
     zvdcore_init(0, nullptr, "");
@@ -37,14 +37,14 @@ class SampleLists : public testing::Test {
   Database sample{"Kerlo_17a.zvd"};
 };
 
-TEST_F(SampleLists, EveryKindIsOfferedForBothHoodTypes) {
+TEST_F(DataSampleLists, EveryKindIsOfferedForBothHoodTypes) {
   for (int kind : {1, 2, 4, 8})
     for (int hoodType : {1, 2})
       EXPECT_FALSE(ListProducts(sample.db(), kind, hoodType).empty()) << kind << "/" << hoodType;
   EXPECT_TRUE(ListProducts(sample.db(), 3, 1).empty());
 }
 
-TEST_F(SampleLists, ExcludedProductsStayOut) {
+TEST_F(DataSampleLists, ExcludedProductsStayOut) {
   std::set<std::string> hoods = Offered(8);
   for (const char* id : {"HMW-3000", "HMX-2000", "HMS-1000"}) EXPECT_EQ(hoods.count(id), 0u) << id;
   EXPECT_EQ(hoods.count("HMW-2500"), 1u);
@@ -53,7 +53,7 @@ TEST_F(SampleLists, ExcludedProductsStayOut) {
   EXPECT_EQ(Offered(2).count("EDX-160"), 0u);
 }
 
-TEST_F(SampleLists, BothHoodTypesOfferKAndOtherProducts) {
+TEST_F(DataSampleLists, BothHoodTypesOfferKAndOtherProducts) {
   for (int hoodType : {1, 2}) {
     int k = 0, other = 0;
     for (const Row& row : ListProducts(sample.db(), 8, hoodType))
@@ -63,7 +63,7 @@ TEST_F(SampleLists, BothHoodTypesOfferKAndOtherProducts) {
   }
 }
 
-TEST_F(SampleLists, AirflowFilterKeepsDevicesThatTakeTheAirflow) {
+TEST_F(DataSampleLists, AirflowFilterKeepsDevicesThatTakeTheAirflow) {
   for (int kind : {1, 2}) {
     for (int hoodType : {1, 2}) {
       std::vector<Row> rows = ListProducts(sample.db(), kind, hoodType, 120.0f);
@@ -80,7 +80,7 @@ TEST_F(SampleLists, AirflowFilterKeepsDevicesThatTakeTheAirflow) {
   }
 }
 
-TEST_F(SampleLists, MemberListsHoldEveryNamedMemberWithSizeShapeAndInstallation) {
+TEST_F(DataSampleLists, MemberListsHoldEveryNamedMemberWithSizeShapeAndInstallation) {
   for (const Key& key : WalkKeys(sample.db())) {
     Record fam(sample.db(), key.classId.c_str(), key.objectId.c_str());
     std::vector<int16_t> kind = Shorts(sample.db(), fam.get(), 1150);
@@ -107,7 +107,7 @@ TEST_F(SampleLists, MemberListsHoldEveryNamedMemberWithSizeShapeAndInstallation)
   }
 }
 
-TEST_F(SampleLists, ProductCodesAndShapeDataOfEveryOfferedProduct) {
+TEST_F(DataSampleLists, ProductCodesAndShapeDataOfEveryOfferedProduct) {
   for (int kind : {1, 2, 4, 8}) {
     for (int hoodType : {1, 2}) {
       for (const Row& row : ListProducts(sample.db(), kind, hoodType)) {
@@ -130,7 +130,7 @@ TEST_F(SampleLists, ProductCodesAndShapeDataOfEveryOfferedProduct) {
   }
 }
 
-TEST_F(SampleLists, NozzleBoxShapesAreNormalisedForTheirDrawing) {
+TEST_F(DataSampleLists, NozzleBoxShapesAreNormalisedForTheirDrawing) {
   Record rec(sample.db(), "ASD", "LVN-160");
   vntds duct;
   ASSERT_EQ(zvdf_load_ductsize(sample.db(), rec.get(), &duct), 0);
@@ -141,7 +141,7 @@ TEST_F(SampleLists, NozzleBoxShapesAreNormalisedForTheirDrawing) {
 
 // The A-weighted level of the sound rows runs from about 15 dB at the low end of
 // each device's range to about 45 dB at the high end.
-TEST_F(SampleLists, SoundRowsSpanQuietToLoud) {
+TEST_F(DataSampleLists, SoundRowsSpanQuietToLoud) {
   int devices = 0;
   for (const Key& key : WalkKeys(sample.db())) {
     if (key.classId != "ASD" && key.classId != "AED") continue;

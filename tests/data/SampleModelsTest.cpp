@@ -87,13 +87,13 @@ class Model {
   svmodel model_ = nullptr;
 };
 
-class SampleModels : public testing::Test {
+class DataSampleModels : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(sample.ok()); }
   Database sample{"Kerlo_17a.zvd"};
 };
 
-TEST_F(SampleModels, EveryOfferedProductsModelBuilds) {
+TEST_F(DataSampleModels, EveryOfferedProductsModelBuilds) {
   std::set<std::string> used;
   for (int kind : {1, 2, 4, 8}) {
     for (int hoodType : {1, 2}) {
@@ -114,7 +114,7 @@ TEST_F(SampleModels, EveryOfferedProductsModelBuilds) {
   EXPECT_EQ(used.size(), 16u);
 }
 
-TEST_F(SampleModels, HoodExtentsAreTheHoodsSizePlusCoverBoards) {
+TEST_F(DataSampleModels, HoodExtentsAreTheHoodsSizePlusCoverBoards) {
   struct Case {
     const char* cls;
     const char* product;
@@ -148,7 +148,7 @@ TEST_F(SampleModels, HoodExtentsAreTheHoodsSizePlusCoverBoards) {
   }
 }
 
-TEST_F(SampleModels, WallHoodBrandsItsFrontWithATexture) {
+TEST_F(DataSampleModels, WallHoodBrandsItsFrontWithATexture) {
   Model model(sample.db(), "OTP", "HMW-1500", "HMW-*");
   ASSERT_NE(model.get(), nullptr);
   int textured = 0;

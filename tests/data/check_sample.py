@@ -50,21 +50,26 @@ def flow_type(rec):
     return code - 100 if code >= 100 else code
 
 
-def total_rows(rec):
-    """Sound rows as the flow-data loader leaves them: static pressures turned total."""
+def pressure_shift(rec):
+    """The dynamic-pressure term the flow-data loader adds to stored static
+    pressures (sign by class), as a function of the airflow; 0 for total ones."""
     code, width, height = rec.get(1650)[0][:3]
-    ft = flow_type(rec)
     sign = SIGN.get(rec.cls, 0) if code < 100 else 0
-    velocity = ft in flow.VELOCITY_TYPES
+    velocity = flow_type(rec) in flow.VELOCITY_TYPES
     area = 0.0 if velocity or width <= 10 else (
         0.7853982 * (width / 1000.0) ** 2 if height < 1 else width / 1000.0 * height / 1000.0)
 
-    def pdyn(q):
+    def shift(q):
         if velocity:
-            return 0.6 * q * q
-        return 0.0 if area < 1e-8 else 0.6 * (q / 1000.0 / area) ** 2
+            return sign * 0.6 * q * q
+        return 0.0 if area < 1e-8 else sign * 0.6 * (q / 1000.0 / area) ** 2
+    return shift
 
-    return [(q, dp + sign * pdyn(q), bands) for q, dp, bands in rec.get(1653)]
+
+def total_rows(rec):
+    """Sound rows as the flow-data loader leaves them: static pressures turned total."""
+    shift = pressure_shift(rec)
+    return [(q, dp + shift(q), bands) for q, dp, bands in rec.get(1653)]
 
 
 def groups(values, close):
@@ -246,6 +251,31 @@ class SampleTest(unittest.TestCase):
                 lim = rec.get(1658)[0]
                 duct = rec.get(1650)[0]
                 self.assertGreater(lim[1], duct[4] * 10, rec)   # l/s, not m/s
+
+    def test_diagram_ranges_are_valid(self):
+        for rec in self.devices():
+            _code, _w, _h, qmin, qmax, dpmin, dpmax = rec.get(1650)[0]
+            if flow_type(rec) == 40:
+                qmin, qmax, dpmin, dpmax = rec.get(1658)[0]
+                self.assertTrue(qmin >= 0 and dpmin >= 0, rec)
+            else:
+                self.assertTrue(qmin > 0 and dpmin > 0, rec)
+            self.assertTrue(qmax > qmin and dpmax > dpmin, rec)
+
+    def test_curve_pressures_stay_positive_once_total(self):
+        for rec in self.devices():
+            shift = pressure_shift(rec)
+            points = [(q, dp) for q, dp in rec.get(1651, []) + rec.get(1657, [])]
+            points += [(q, dp) for _pos, q, dp in rec.get(1652, [])]
+            for q, dp in points:
+                self.assertGreater(q, 0, rec)
+                self.assertGreater(dp + shift(q), 0, rec)
+
+    def test_capital_k_only_in_k_products(self):
+        for rec in self.records:
+            if "K" in rec.oid:
+                self.assertEqual(rec.cls, "OTP", rec)
+                self.assertTrue(rec.oid.startswith(("HMK-", "VCK-")), rec)
 
     def test_flow_curves(self):
         for rec in self.devices():

@@ -81,13 +81,6 @@ std::vector<int16_t> Shorts(xvdb db, xvrec rec, uint16_t number) {
   return out;
 }
 
-std::vector<float> Floats(xvdb db, xvrec rec, uint16_t number) {
-  Attribute a = Copy(db, rec, number);
-  std::vector<float> out(a.bytes.size() / 4);
-  if (!out.empty()) memcpy(out.data(), a.bytes.data(), out.size() * 4);
-  return out;
-}
-
 std::vector<std::string> MemberIds(xvdb db, xvrec rec) {
   std::vector<std::string> ids;
   int16_t count = 0;

@@ -67,9 +67,8 @@ int ElementSize(xvdb db, xvrec rec, uint16_t number);
 
 // Text attribute without its NUL; empty when absent.
 std::string Text(xvdb db, xvrec rec, uint16_t number);
-// Every value of an attribute whose fields are all i16, or all f32.
+// Every value of an attribute whose fields are all i16.
 std::vector<int16_t> Shorts(xvdb db, xvrec rec, uint16_t number);
-std::vector<float> Floats(xvdb db, xvrec rec, uint16_t number);
 // Member ids of a kind-2 family (attribute 1604), blanks removed.
 std::vector<std::string> MemberIds(xvdb db, xvrec rec);
 // name=value pairs of a model parameter text, in order.
