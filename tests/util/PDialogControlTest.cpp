@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -50,6 +51,8 @@ struct StateCase {
   int state;
   bool readOnly, enabled, visible;
 };
+
+void PrintTo(const StateCase& c, std::ostream* os) { *os << "state " << c.state; }
 
 class PDialogControlStateTest : public PDialogControlTest, public ::testing::WithParamInterface<StateCase> {};
 
@@ -150,6 +153,8 @@ struct ListKind {
   int id;
   bool combo;
 };
+
+void PrintTo(const ListKind& k, std::ostream* os) { *os << k.name; }
 
 class PDialogControlListTest : public PDialogControlTest, public ::testing::WithParamInterface<ListKind> {
  protected:
@@ -276,6 +281,8 @@ struct ImageCase {
   bool button;
 };
 
+void PrintTo(const ImageCase& c, std::ostream* os) { *os << c.name; }
+
 class PDialogControlImageTest : public PDialogControlTest, public ::testing::WithParamInterface<ImageCase> {
  protected:
   std::string ImageName() {
@@ -324,7 +331,12 @@ TEST_P(PDialogControlImageTest, ShowingAgainReleasesThePreviousImage) {
   HANDLE second = Shown();
   ASSERT_NE(second, nullptr);
   EXPECT_NE(first, second);
-  if (GetParam().type == IMAGE_BITMAP) EXPECT_EQ(GetObjectType(first), 0u);  // deleted
+  if (GetParam().type == IMAGE_BITMAP) {
+    EXPECT_EQ(GetObjectType(first), 0u);  // deleted
+  } else {
+    ICONINFO info = {};
+    EXPECT_FALSE(GetIconInfo(static_cast<HICON>(first), &info));  // destroyed
+  }
 }
 
 TEST_P(PDialogControlImageTest, AMissingImageLeavesNoImage) {
@@ -332,7 +344,9 @@ TEST_P(PDialogControlImageTest, AMissingImageLeavesNoImage) {
   control->ToDialog();
   EXPECT_EQ(Shown(), nullptr);
   // A button then shows the name as its text.
-  if (GetParam().button) EXPECT_EQ(TextOf(control->GetHandle()), "no-such-image");
+  if (GetParam().button) {
+    EXPECT_EQ(TextOf(control->GetHandle()), "no-such-image");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -446,6 +460,8 @@ struct DateCase {
   int day, month, year;  // what the picker shows afterwards
   const char* readBack;
 };
+
+void PrintTo(const DateCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class PDialogControlDateTest : public PDialogControlTest, public ::testing::WithParamInterface<DateCase> {};
 

@@ -13,6 +13,7 @@
 #include <commctrl.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,8 @@ struct EndCase {
   int updates;        // calls of Update
   size_t unusedActions;
 };
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class PDialogEndTest : public PDialogTest, public ::testing::WithParamInterface<EndCase> {};
 

@@ -56,7 +56,7 @@ struct Action {
   static Action Expect(const std::string& text) { return {ActionKind::Expect, 0, 0, text}; }
   static Action File(const std::string& path) { return {ActionKind::FilePath, 0, 0, path}; }
   static Action FileCancel() { return {ActionKind::FileCancel, 0, 0, {}}; }
-  static Action MessageBox(int button) { return {ActionKind::MessageBoxButton, 0, button, {}}; }
+  static Action MsgBox(int button) { return {ActionKind::MessageBoxButton, 0, button, {}}; }
 };
 
 // Reads one line of the text form. Returns false with a reason for an unknown

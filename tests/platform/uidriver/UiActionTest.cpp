@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <ostream>
+
 namespace {
 
 using uidriver::Action;
@@ -18,6 +20,8 @@ struct LineCase {
   const char* text;
   const char* formatted;  // the line as FormatAction writes it back
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 
 class ParseActionTest : public ::testing::TestWithParam<LineCase> {};
 

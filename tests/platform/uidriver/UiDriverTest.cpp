@@ -295,6 +295,26 @@ TEST(UiDriverFileDialogTest, TypesThePathOrCancels) {
   ASSERT_FALSE(driver.Records().empty());
   EXPECT_EQ(driver.Records().front().kind, WindowKind::FileDialog);
 
+  // The file exists now: the dialog asks before it replaces it.
+  FILE* made = fopen(wanted.c_str(), "wb");
+  ASSERT_NE(made, nullptr);
+  fclose(made);
+  Driver replace;
+  replace.Add(Action::File(wanted));
+  replace.Add(Action::MsgBox(IDYES));
+  replace.Start();
+  EXPECT_TRUE(GetSaveFileNameA(&ofn));
+  replace.Stop();
+  EXPECT_EQ(replace.Pending(), 0u);
+  errors.clear();
+  for (const std::string& e : replace.Errors()) errors += e + "\n";
+  EXPECT_TRUE(errors.empty()) << errors;
+  bool asked = false;
+  for (const auto& r : replace.Records())
+    if (r.kind == WindowKind::MessageBox && r.message.find("exists") != std::string::npos) asked = true;
+  EXPECT_TRUE(asked);
+  DeleteFileA(wanted.c_str());
+
   Driver cancel;
   cancel.Add(Action::FileCancel());
   cancel.Start();
