@@ -72,6 +72,8 @@ struct GzipFailure {
   int (*run)(const std::string& folder);
 };
 
+void PrintTo(const GzipFailure& c, std::ostream* os) { *os << c.name; }
+
 class GzipFailures : public testing::TestWithParam<GzipFailure> {};
 
 TEST_P(GzipFailures, ArePrintedWithTheirCodes) {

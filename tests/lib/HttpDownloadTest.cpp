@@ -65,6 +65,8 @@ struct DownloadCase {
   const char* printed;  // part of the printed line, "" for none
 };
 
+void PrintTo(const DownloadCase& c, std::ostream* os) { *os << c.name; }
+
 class DownloadCases : public testing::TestWithParam<DownloadCase> {};
 
 TEST_P(DownloadCases, DownloadFileStoresOnlyACompleteSuccess) {

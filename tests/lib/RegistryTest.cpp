@@ -44,6 +44,10 @@ struct RootCase {
   int result;
 };
 
+void PrintTo(const RootCase& c, std::ostream* os) {
+  *os << "root " << static_cast<const void*>(c.root);
+}
+
 class RegistryRootCases : public testing::TestWithParam<RootCase> {};
 
 TEST_P(RegistryRootCases, AcceptsOnlyTheFourRoots) {
@@ -174,6 +178,8 @@ struct MissingCase {
   int (*run)(PRegistry&);
 };
 
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.operation; }
+
 class RegistryMissingCases : public testing::TestWithParam<MissingCase> {};
 
 TEST_P(RegistryMissingCases, AnswerNoKeyThenNoValue) {
@@ -267,6 +273,8 @@ struct StringReadCase {
   const char* text;
 };
 
+void PrintTo(const StringReadCase& c, std::ostream* os) { *os << c.name; }
+
 class RegistryStringReadCases : public testing::TestWithParam<StringReadCase> {};
 
 TEST_P(RegistryStringReadCases, NeverWritesPastTheBuffer) {
@@ -319,6 +327,11 @@ struct BadStringArgs {
   bool buffer;
   int size;
 };
+
+void PrintTo(const BadStringArgs& c, std::ostream* os) {
+  *os << "name " << (c.name ? c.name : "NULL") << (c.buffer ? ", buffer" : ", no buffer")
+      << ", size " << c.size;
+}
 
 class RegistryBadStringArgs : public testing::TestWithParam<BadStringArgs> {};
 

@@ -84,6 +84,8 @@ struct ClosedCase {
   int (*run)(StorageIO&);
 };
 
+void PrintTo(const ClosedCase& c, std::ostream* os) { *os << c.name; }
+
 class StorageIOClosedCases : public testing::TestWithParam<std::tuple<int, ClosedCase>> {};
 
 TEST_P(StorageIOClosedCases, RefuseWithAReport) {

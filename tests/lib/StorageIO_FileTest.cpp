@@ -137,6 +137,8 @@ struct BadArgCase {
   int (*run)(StorageIO&);
 };
 
+void PrintTo(const BadArgCase& c, std::ostream* os) { *os << c.name; }
+
 class StorageIO_FileBadArgs : public testing::TestWithParam<BadArgCase> {};
 
 char g_buffer[8];

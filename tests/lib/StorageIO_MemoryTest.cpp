@@ -93,6 +93,10 @@ struct SeekCase {
   int mode, offset, origin, result, size;
 };
 
+void PrintTo(const SeekCase& c, std::ostream* os) {
+  *os << "mode " << c.mode << " seek " << c.offset << " from " << c.origin;
+}
+
 class StorageIO_MemorySeekCases : public testing::TestWithParam<SeekCase> {};
 
 TEST_P(StorageIO_MemorySeekCases, OnAHundredByteImage) {

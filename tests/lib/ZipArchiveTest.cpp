@@ -148,6 +148,8 @@ struct UnzipFailure {
   int (*run)(const std::string& folder, const std::string& archive);
 };
 
+void PrintTo(const UnzipFailure& c, std::ostream* os) { *os << c.name; }
+
 class UnzipFailures : public testing::TestWithParam<UnzipFailure> {};
 
 TEST_P(UnzipFailures, GiveTheirCodes) {

@@ -50,6 +50,10 @@ struct ItemCase {
   std::string storedText;
 };
 
+void PrintTo(const ItemCase& c, std::ostream* os) {
+  *os << c.value << " with a text of " << (c.text ? strlen(c.text) : 0) << " characters";
+}
+
 class InsertComboListDataItemCases : public testing::TestWithParam<ItemCase> {};
 
 TEST_P(InsertComboListDataItemCases, StoresValueAsFloatAndTextCut) {

@@ -33,6 +33,10 @@ struct ClampCase {
   const char* result;
 };
 
+void PrintTo(const ClampCase& c, std::ostream* os) {
+  *os << '"' << c.text << "\" in " << c.size << " bytes within " << c.minimum << ".." << c.maximum;
+}
+
 class ClampNumberTextCases : public testing::TestWithParam<ClampCase> {};
 
 TEST_P(ClampNumberTextCases, KeepsTheNumberWithinItsLimits) {
@@ -66,6 +70,10 @@ struct SplitCase {
   std::string text, separator;
   std::vector<std::string> pieces;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+  *os << '"' << c.text << "\" at \"" << c.separator << '"';
+}
 
 class SplitStringCases : public testing::TestWithParam<SplitCase> {};
 

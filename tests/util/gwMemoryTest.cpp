@@ -79,6 +79,10 @@ struct SubstringCase {
   int nextOffset;  // offset of the result in text, -1 for NULL
 };
 
+void PrintTo(const SubstringCase& c, std::ostream* os) {
+  *os << '"' << c.text << "\" field " << c.index << " size " << c.outSize;
+}
+
 class gwgetsubstringCases : public testing::TestWithParam<SubstringCase> {};
 
 TEST_P(gwgetsubstringCases, CopiesTheFieldAndPointsPastIt) {
