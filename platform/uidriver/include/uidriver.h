@@ -59,6 +59,10 @@ class Driver {
   void Add(const Action& action);
   // Adds one action in its text form; false with a reason when it does not parse.
   bool AddLine(const std::string& line, std::string* error = nullptr);
+  // Adds the actions of a script, one per line; blank lines and lines starting
+  // with '#' are skipped. On a bad line nothing is added and the error names
+  // the line ("line 3: ...").
+  bool AddScript(const std::string& script, std::string* error = nullptr);
 
   // Starts the thread timer; one driver per thread at a time.
   bool Start(unsigned intervalMs = 40);

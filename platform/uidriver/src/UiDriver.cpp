@@ -75,6 +75,27 @@ bool Driver::AddLine(const std::string& line, std::string* error) {
   return true;
 }
 
+bool Driver::AddScript(const std::string& script, std::string* error) {
+  std::vector<Action> actions;
+  size_t start = 0;
+  for (int number = 1; start <= script.size(); ++number) {
+    size_t end = script.find('\n', start);
+    std::string line = script.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    start = end == std::string::npos ? script.size() + 1 : end + 1;
+    size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
+    Action action;
+    std::string reason;
+    if (!ParseAction(line, action, reason)) {
+      if (error) *error = "line " + std::to_string(number) + ": " + reason;
+      return false;
+    }
+    actions.push_back(action);
+  }
+  queue_.insert(queue_.end(), actions.begin(), actions.end());
+  return true;
+}
+
 bool Driver::Start(unsigned intervalMs) {
   if (g_active && g_active != this) return false;
   if (timer_) return true;

@@ -250,6 +250,16 @@ TEST_F(UiDriverTest, AWindowWithoutActionIsDismissedAfterTheIdleTime) {
   EXPECT_NE(driver.Errors()[0].find("no action for the message box \"Idle\""), std::string::npos) << Errors(driver);
 }
 
+TEST(UiDriverScriptTest, ReadsAScriptWholeOrNotAtAll) {
+  Driver driver;
+  std::string error;
+  EXPECT_TRUE(driver.AddScript("# hood dialog\ntext 1083 1200\r\n\n  select 1082 HOOD 1\nok\n", &error)) << error;
+  EXPECT_EQ(driver.Pending(), 3u);
+  EXPECT_FALSE(driver.AddScript("ok\ncancel\npress 4\n", &error));
+  EXPECT_EQ(error, "line 3: unknown action \"press\"");
+  EXPECT_EQ(driver.Pending(), 3u);
+}
+
 TEST_F(UiDriverTest, OneDriverPerThread) {
   Driver first, second;
   EXPECT_TRUE(first.Start());
