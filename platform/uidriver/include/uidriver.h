@@ -96,6 +96,13 @@ class Driver {
   DWORD idleSince_ = 0;
 };
 
+// A record as text for transcripts and test messages, e.g.
+//   dialog "Kerlo - add hood module 1.3" (shown)
+//     1083 Edit "1200"
+//     1    Button "Ok" disabled
+//     1082 ComboBox "Hood 600" items 3 selected 1
+std::string FormatRecord(const WindowRecord& record);
+
 // Window helpers, also used on their own by tests.
 // The topmost visible, enabled dialog-class window of the calling thread, or none.
 HWND TopmostModalWindow();

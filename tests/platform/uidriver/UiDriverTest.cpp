@@ -196,6 +196,14 @@ TEST_F(UiDriverTest, ControlActionsSendWhatAUsersActionSends) {
   EXPECT_TRUE(s.Find(kReadOnly)->readOnly);
   EXPECT_EQ(driver.Records().front().why, "shown");
   EXPECT_EQ(driver.Records().back().why, "ok");
+
+  const std::string text = uidriver::FormatRecord(s);
+  EXPECT_EQ(text.rfind("dialog \"Driver test\" (snapshot)\n", 0), 0u) << text;
+  EXPECT_NE(text.find("  101  Edit \"1200\"\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  102  ComboBox \"Large\" items 3 selected 2\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  104  Button \"Check\" checked\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  108  Button \"Off\" disabled\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  109  Edit \"fixed\" read-only\n"), std::string::npos) << text;
 }
 
 TEST_F(UiDriverTest, RefusesWhatAUserCouldNotDo) {
