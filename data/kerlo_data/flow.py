@@ -25,6 +25,7 @@ FLOATING_EXPONENT = 1.9
 DAMPER_OPEN_DP = 60.0   # Pa of the most open damper position at the highest airflow
 DAMPER_POINT_DP = 100.0 # Pa of each damper curve's stored point
 THROW_C, THROW_E = 0.04, 0.95
+TYPE13_SPREAD = 1.3     # rows of a type-13 device at the middle airflow / and x this
 
 FAN_LIMITS = (0.0, 800.0, 0.0, 400.0)
 FAN_CURVE = ((50.0, 380.0), (200.0, 350.0), (400.0, 290.0), (600.0, 200.0), (800.0, 80.0))
@@ -185,13 +186,17 @@ def curve_attributes(spec):
                 rows.append(_row(spec, q, dp, _target_2d(spec, q, dp, (qmin, qmax),
                                                         (spec.dpmin, spec.dpmax))))
     elif t == 13:
+        # Three resistance lines through the middle of the range, two rows on each;
+        # the levels span the rows' own airflows and pressures.
         qc = math.sqrt(qmin * qmax)
+        points = []
         for dp_at_centre in (spec.dpmax, math.sqrt(spec.dpmin * spec.dpmax), spec.dpmin):
             k = dp_at_centre / (qc * qc)
-            for q in (qc / 1.8, qc * 1.8):
-                dp = k * q * q
-                rows.append(_row(spec, q, dp, _target_2d(spec, q, dp, (qmin, qmax),
-                                                        (spec.dpmin, spec.dpmax))))
+            points += [(q, k * q * q) for q in (qc / TYPE13_SPREAD, qc * TYPE13_SPREAD)]
+        qspan = (qc / TYPE13_SPREAD, qc * TYPE13_SPREAD)
+        dpspan = (min(p for _q, p in points), max(p for _q, p in points))
+        for q, dp in points:
+            rows.append(_row(spec, q, dp, _target_2d(spec, q, dp, qspan, dpspan)))
     elif t == 30:
         for q in (qmin, math.sqrt(qmin * qmax), qmax):
             for dp in (spec.dpmin, spec.dpmax):
