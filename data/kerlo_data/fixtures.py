@@ -4,7 +4,7 @@ showing one kind of data the sample does not carry (broken headers, the
 calculation-only classes, parameter edge tables, broken models, over-long
 arrays) and a dictionary variant."""
 
-from . import acoustics, flow, sample, shapes
+from . import flow, sample, shapes
 from .devices import Device, add_device_family, connection_params
 from .families import add_family, add_member, param_text
 from .flow import Duct, FlowSpec
@@ -96,8 +96,7 @@ def _walk_1001():
         add_family(db, "OTP", series + "-*", 1, [series + "-1000"], "SV-HOOD-WALL", "Hood", "Hood " + series)
         add_member(db, "OTP", series + "-1000", "L=1000;W=1000;H=500;", [182, 1000, 500, 0])
     for i in range(1, 998):
-        rec = add_member(db, "OTP", "HMB-%04d" % i, "L=1000;", [182, 1000, 500, 0])
-        rec.comment = None
+        add_member(db, "OTP", "HMB-%04d" % i, "L=1000;", [182, 1000, 500, 0])
     sample.add_models(db, ("SV-HOOD-WALL",))
     order = [(r.cls, r.oid) for r in db.records()]
     assert order.index(("OTP", "HMY-*")) == 1000 and order.index(("OTP", "HMZ-*")) == 1002, \

@@ -3,7 +3,6 @@ type 1, ventilated-ceiling modules for hood type 2. A capital K in a member id
 marks a K product (HMK, VCK only)."""
 
 from .families import add_family, add_member, param_text, HOOD_TYPE_NAMES
-from .flow import Duct
 
 CLS = "OTP"
 EXTRACT_CODE = 130      # hood extract connection: type 30, total pressures
@@ -73,7 +72,7 @@ FAMILIES = [
 ]
 
 
-def _add_hood(db, member, hood_type):
+def _add_hood(db, member):
     mid, length, width, height, diameter, shape, extra = member
     rec = add_member(db, CLS, mid, param_text([("L", length), ("W", width), ("H", height),
                                                 ("FIL", max(2, length // 500))]),
@@ -88,12 +87,12 @@ def build(db):
         add_family(db, CLS, family_id, hood_type, [m[0] for m in ms], model,
                    HOOD_TYPE_NAMES[hood_type], description)
         for m in ms:
-            _add_hood(db, m, hood_type)
+            _add_hood(db, m)
     # A family that is never listed: its own exclusion text names the vendor.
     add_family(db, CLS, "HMX-*", 1, ["HMX-2000"], "SV-HOOD-WALL", "Hood",
                "Prototype hood", excluded="Kerlo")
-    _add_hood(db, ("HMX-2000", 2000, 1100, 550, 250, [182, 2000, 550, 2], {}), 1)
+    _add_hood(db, ("HMX-2000", 2000, 1100, 550, 250, [182, 2000, 550, 2], {}))
     # A single record without a family kind: never listed.
-    single = _add_hood(db, ("HMS-1000", 1000, 1000, 500, 250, [182, 1000, 500, 1], {}), 1)
+    single = _add_hood(db, ("HMS-1000", 1000, 1000, 500, 250, [182, 1000, 500, 1], {}))
     single.set(1525, "SV-HOOD-WALL")
     single.set(1513, "Hood")

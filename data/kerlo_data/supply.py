@@ -61,8 +61,8 @@ def _displacement(db, hood_type, codes):
         for i, d in enumerate((200, 250)):
             s = spec(30, Duct(d), (n + i) % 2 == 1, dp_range=(5.0 + i, 150.0 + 10 * i))
             shape = shapes.displacement(code, d, band=(i == 1))
-            devices.append(Device("%s-%d" % (series, d), s, shape,
-                                  connection_params(s, [("HB", shape[2] if code not in (123, 125, 126, 128) else 900)])))
+            height = 900 if d <= 200 else 1200
+            devices.append(Device("%s-%d" % (series, d), s, shape, connection_params(s, [("HB", height)])))
         add_device_family(db, CLS, series + "-*", hood_type, "SV-DISPL", FLOOR,
                           "Displacement unit, form %d" % code, devices)
 

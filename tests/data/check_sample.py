@@ -7,7 +7,6 @@ and of the files the build made from them.
 Without --built only the generator's data are checked.
 """
 
-import math
 import os
 import subprocess
 import sys
@@ -19,7 +18,7 @@ sys.path.insert(0, DATA)
 sys.path.insert(0, HERE)
 
 from kerlo_data import acoustics, fixtures, flow, layouts, sample, writer  # noqa: E402
-from kerlo_data.records import encode_id, encode_text  # noqa: E402
+from kerlo_data.records import encode_id  # noqa: E402
 import sample_rules as rules  # noqa: E402
 
 BUILT = {}
