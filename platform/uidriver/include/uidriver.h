@@ -17,7 +17,9 @@
 #include <windows.h>
 
 #include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace uidriver {
@@ -64,6 +66,13 @@ class Driver {
   // the line ("line 3: ...").
   bool AddScript(const std::string& script, std::string* error = nullptr);
 
+  // Where actions come from once the queue is empty: a host that keeps one
+  // ordered queue of answers for every kind of input gives the driver the next
+  // one when it is meant for a window (false: none now). The kind is that of
+  // the window on top.
+  using Source = std::function<bool(WindowKind kind, Action& next)>;
+  void SetSource(Source source) { source_ = std::move(source); }
+
   // Starts the thread timer; one driver per thread at a time.
   bool Start(unsigned intervalMs = 40);
   void Stop();
@@ -87,6 +96,7 @@ class Driver {
   void Error(const std::string& text);
 
   std::deque<Action> queue_;
+  Source source_;
   std::vector<WindowRecord> records_;
   std::vector<std::string> errors_;
   std::vector<HWND> seen_;

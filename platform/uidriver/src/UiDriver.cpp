@@ -147,6 +147,10 @@ void Driver::Tick() {
     idleWindow_ = window;
     idleSince_ = GetTickCount();
   }
+  if (queue_.empty() && source_) {
+    Action next;
+    if (source_(kind, next)) queue_.push_back(next);
+  }
   if (queue_.empty() || !Fits(queue_.front().kind, kind)) {
     if (!queue_.empty()) {
       Dismiss(window, kind,

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,26 @@ TEST(UiDriverScriptTest, ReadsAScriptWholeOrNotAtAll) {
   EXPECT_FALSE(driver.AddScript("ok\ncancel\npress 4\n", &error));
   EXPECT_EQ(error, "line 3: unknown action \"press\"");
   EXPECT_EQ(driver.Pending(), 3u);
+}
+
+TEST_F(UiDriverTest, ActionsCanComeFromTheHostsQueue) {
+  std::deque<std::string> answers = {"text 101 75", "click 107", "msgbox yes", "ok"};
+  std::vector<WindowKind> asked;
+  Driver driver;
+  driver.SetSource([&](WindowKind kind, Action& next) {
+    asked.push_back(kind);
+    if (answers.empty()) return false;
+    std::string error;
+    bool ok = uidriver::ParseAction(answers.front(), next, error);
+    answers.pop_front();
+    return ok;
+  });
+  EXPECT_EQ(Run(driver), IDOK);
+  EXPECT_TRUE(driver.Errors().empty()) << Errors(driver);
+  EXPECT_TRUE(answers.empty());
+  EXPECT_EQ(state.askResult, IDYES);
+  ASSERT_GE(asked.size(), 4u);
+  EXPECT_EQ(asked[2], WindowKind::MessageBox);
 }
 
 TEST_F(UiDriverTest, OneDriverPerThread) {
