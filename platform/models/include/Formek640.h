@@ -105,7 +105,9 @@ FK_API int fk_eyeinfo_init(fk_eyeinfo* eye, const fk_vector* direction, const fk
 
 // The edges seen from the eye as two-point polylines (1001, 1003) in model
 // coordinates. Mode 2 removes the parts hidden behind faces; mode 1 keeps every
-// edge. Face edges of pen 99 are not edges. Result: segments written, or -1.
+// edge. Face edges of pen 99 are not edges, except where such a seam parts a
+// face turned towards the eye from one turned away (a cylinder's outline).
+// Result: segments written, or -1.
 FK_API int fk_model_create_selfhided_edgepic(const fk_model* model, const fk_eyeinfo* eye,
                                              fk_model* out, int flags, int16_t mode);
 

@@ -27,7 +27,7 @@ enum {
     PZ_VIEW_CENTER_Y = 1,
     PZ_VIEW_SCALE_X = 2,    // pixels per model unit across
     PZ_VIEW_SCALE_Y = 3,    // and down
-    PZ_VIEW_DIR_X = 4,      // viewing direction (read only)
+    PZ_VIEW_DIR_X = 4,      // direction the eye looks in (read only)
     PZ_VIEW_DIR_Y = 5,
     PZ_VIEW_DIR_Z = 6,
     PZ_VIEW_WIDTH = 7,      // picture size in pixels (read only)

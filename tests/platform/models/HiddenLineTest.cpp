@@ -104,6 +104,25 @@ TEST(HiddenLine, EdgesSeenEdgeOnAreNotHiddenByTheirOwnFaces)
     EXPECT_NEAR(TotalLength(edges.m), 40, kTol);
 }
 
+TEST(HiddenLine, CylinderShowsItsOutlineButNotItsSeams)
+{
+    Parametric model("sculvo 1\ncylinder 0, 0, 0, 0, 0, 100, 50, seg=8\n");
+    Model pic, edges;
+    ASSERT_GT(sv_create_pic(model.h, &pic.m), 0);
+    fk_eyeinfo eye = Eye(0, 1, 0);   // from the south, looking north
+    ASSERT_GT(fk_model_create_selfhided_edgepic(&pic.m, &eye, &edges.m, 0, 2), 0);
+    int outline = 0;
+    for (int i = 0; i + 1 < edges.m.count; i += 2) {
+        const fk_model_item &a = edges[i], &b = edges[i + 1];
+        bool vertical = std::fabs(a.x - b.x) < kTol && std::fabs(a.y - b.y) < kTol;
+        if (!vertical) continue;
+        EXPECT_NEAR(std::fabs(a.x), 50, kTol);   // only the two outline seams, at the sides
+        EXPECT_NEAR(std::fabs(a.z - b.z), 100, kTol);
+        ++outline;
+    }
+    EXPECT_EQ(outline, 2);
+}
+
 TEST(EdgePictures, SegmentsThatMeetBecomeOnePolylinePerPen)
 {
     Model m;

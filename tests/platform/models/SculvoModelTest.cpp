@@ -407,3 +407,24 @@ TEST(SculvoShapes, CreatePicReplacesWhatTheModelHeld)
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever a dialog passes, the model gives a picture and never fails.
+TEST(SculvoParams, OddDimensionsNeverBreakTheModel)
+{
+    const char* cases[] = {"L=0;W=0;H=0;", "L=-500;W=-200;H=-50;", "L=1e300;W=1e300;H=1e300;CPH=1e308;CP1=1;",
+                           "L=abc;W=;H=;", "TYP=2;XYI=-100;DI=5000;LI=99999;", "TYP=1;XYI=1e9;DI=1;LI=1;"};
+    for (const char* params : cases) {
+        SCOPED_TRACE(params);
+        Parametric model(ExampleText("hood-wall.svm"));
+        model.Set(params);
+        Model pic, faces;
+        EXPECT_GE(sv_create_pic(model.h, &pic.m), 0);
+        EXPECT_GE(fk_model_create_facemodel(&pic.m, &faces.m, 4), 0);
+        for (int i = 0; i < pic.m.count; ++i)
+            if (pic[i].code != 2010) EXPECT_TRUE(std::isfinite(pic[i].x + pic[i].y + pic[i].z)) << i;
+    }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 #include "Formek640.h"
 #include "ModelWalk.h"
+#include "Silhouette.h"
 
 using models::Vec3;
 
@@ -19,7 +20,7 @@ struct Segment {
 
 struct Triangle {
     Vec3 p[3];          // viewing coordinates
-    bool rim[3];        // edge k (p[k] to p[k+1]) is on the face's outline, not a diagonal
+    bool rim[3];        // edge k (p[k] to p[k+1]) is a visible outline edge, not a diagonal or seam
     double minX, maxX, minY, maxY, maxZ;
 };
 
@@ -41,9 +42,9 @@ bool HiddenPart(const Segment& s, const Triangle& tri, double eps, Interval* out
     for (int k = 0; k < 3; ++k) {
         const Vec3& e0 = p[k];
         const Vec3& e1 = p[(k + 1) % 3];
-        // Inside when this is >= 0: strictly inside along the outline, so edges
-        // on the rim stay visible; a little beyond a diagonal, so the two
-        // halves of a face leave no gap between them.
+        // Inside when this is >= 0: strictly inside along a visible outline, so
+        // edges on the rim stay visible; a little beyond a diagonal or a seam,
+        // so neighbouring faces leave no gap between them.
         auto side = [&](double x, double y) {
             return sign * ((e1.x - e0.x) * (y - e0.y) - (e1.y - e0.y) * (x - e0.x));
         };
@@ -80,6 +81,7 @@ void CollectSegments(const models::Decoded& d, const double toView[16], std::vec
             if (f.edgeVisible[k]) add(f.corner[k], f.corner[(k + 1) % f.corners], f.edgePen[k]);
     for (const models::Polyline& l : d.lines)
         for (size_t i = 1; i < l.points.size(); ++i) add(l.points[i - 1], l.points[i], l.pen);
+    for (const models::Edge& e : models::SilhouetteEdges(d, toView)) add(e.a, e.b, e.pen);
 }
 
 void CollectTriangles(const models::Decoded& d, const double toView[16], std::vector<Triangle>& tris)
@@ -92,9 +94,9 @@ void CollectTriangles(const models::Decoded& d, const double toView[16], std::ve
             tri.p[0] = v[0];
             tri.p[1] = v[t + 1];
             tri.p[2] = v[t + 2];
-            tri.rim[0] = t == 0;
-            tri.rim[1] = true;
-            tri.rim[2] = t + 2 == f.corners - 1;
+            tri.rim[0] = t == 0 && f.edgeVisible[0];
+            tri.rim[1] = f.edgeVisible[t + 1];
+            tri.rim[2] = t + 2 == f.corners - 1 && f.edgeVisible[f.corners - 1];
             tri.minX = std::min({tri.p[0].x, tri.p[1].x, tri.p[2].x});
             tri.maxX = std::max({tri.p[0].x, tri.p[1].x, tri.p[2].x});
             tri.minY = std::min({tri.p[0].y, tri.p[1].y, tri.p[2].y});
@@ -144,8 +146,9 @@ extern "C" FK_API int fk_model_create_selfhided_edgepic(const fk_model* model, c
             if (HiddenPart(s, tri, eps, &part)) hidden.push_back(part);
         std::sort(hidden.begin(), hidden.end());
         double t = 0;
+        const double minPiece = 100 * eps / std::max(Length(s.vb - s.va), 1e-300);
         auto emit = [&](double from, double to) {
-            if (to - from < 1e-9) return true;
+            if (to - from < minPiece) return true;   // a sliver between two hiding faces
             Vec3 a = models::Lerp(s.a, s.b, from), b = models::Lerp(s.a, s.b, to);
             ++written;
             return fk_model_add(&result, FK_POLY_FIRST, s.pen, a.x, a.y, a.z) == 0 &&

@@ -8,6 +8,7 @@
 #include "GdiHolders.h"
 #include "Raster.h"
 #include "Renderer.h"
+#include "Silhouette.h"
 
 using models::Vec3;
 using pictra::Rgb;
@@ -185,6 +186,8 @@ void Render(const pz_renderer_s* r, int factor, pictra::Raster& raster)
         for (const models::Polyline& l : o.shapes.lines)
             for (size_t i = 1; i < l.points.size(); ++i)
                 DrawLine(raster, proj, r, o.origin + l.points[i - 1], o.origin + l.points[i], l.pen, depthTest, tolerance);
+        for (const models::Edge& e : models::SilhouetteEdges(o.shapes, r->toView))
+            DrawLine(raster, proj, r, o.origin + e.a, o.origin + e.b, e.pen, depthTest, tolerance);
         for (const models::DimText& t : o.shapes.texts) DrawDimensionLine(raster, proj, r, t, o.origin);
     }
 }
@@ -196,7 +199,8 @@ extern "C" PZ_API int pz_draw_to_hdc(pzhandle r, HDC dc)
     if (!r || !dc) return -1;
     if (r->width == 0 || r->height == 0) return 0;   // a renderer without a picture
     try {
-        const int factor = r->resolution;
+        int factor = r->resolution;
+        while (factor > 1 && static_cast<double>(r->width) * r->height * factor * factor > 16e6) --factor;
         pictra::Raster raster(r->width * factor, r->height * factor, r->background);
         Render(r, factor, raster);
 
