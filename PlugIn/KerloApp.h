@@ -1,0 +1,145 @@
+// The plug-in's per-command object. Every command builds one on its stack:
+// the constructor silences the maker's libraries, reads the settings and
+// opens the product database; the destructor closes the database, writes the
+// settings back and flushes the usage statistics. Dialogs start from the
+// values kept here and copy the user's choices back, so a value chosen in one
+// command is the starting value of the next.
+#pragma once
+
+#include "KerloPaths.h"
+
+#include <TarnvikPluginsStatisticsWrapper.h>
+#include <Velmo640.h>
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+// The settings key under HKEY_CURRENT_USER (read and written) over the same
+// path under HKEY_LOCAL_MACHINE (read only).
+#define KERLO_SETTINGS_KEY "Software\\Kerlo\\Kerlo\\General\\Settings"
+// String value under the settings key naming the update service (scheme and
+// host); read, never written.
+#define KERLO_UPDATE_SERVICE_VALUE "UpdateServiceAddress"
+#define KERLO_UPDATE_SERVICE_DEFAULT "https://updates.kerlo.example"
+
+// Kinds of product database.
+enum {
+  KERLO_DB_LOCAL = 1,     // a local file the user chose
+  KERLO_DB_INTERNET = 2,  // the vendor's database from the update service
+};
+
+// Results of KerloApp::ChangeDatabase.
+enum {
+  KERLO_DB_OK = 0,
+  KERLO_DB_OPEN_FAILED = -1,      // does not open, or is not the vendor's
+  KERLO_DB_DOWNLOAD_FAILED = -2,  // index or file could not be had or checked
+};
+
+enum { KERLO_DIM_SIZE = 8 };  // dims held as the typed text
+
+// One ductwork system of the host's project.
+struct DuctworkSystem {
+  int32_t id;
+  std::string name;
+};
+
+class KerloApp {
+public:
+  KerloApp();
+  ~KerloApp();
+  KerloApp(const KerloApp&) = delete;
+  KerloApp& operator=(const KerloApp&) = delete;
+
+  // Both return 0 in every case.
+  int LoadSettings();
+  int SaveSettings();
+
+  // Makes a database the open one. type KERLO_DB_LOCAL: path names the local
+  // file (missing, empty or not existing: the default file beside the module);
+  // KERLO_DB_INTERNET: path is ignored. dictionary NULL: the app's dictionary.
+  // Returns KERLO_DB_OK, KERLO_DB_OPEN_FAILED or KERLO_DB_DOWNLOAD_FAILED; a
+  // failure shows its message box and leaves the open database, the type and
+  // the names as they were.
+  int ChangeDatabase(unsigned type, const char* path, const char* dictionary);
+
+  // What the dialogs read.
+  unsigned GetDatabaseType() const { return DatabaseType; }
+  xvdb GetDatabase() const { return Database; }
+  const char* GetLocalDatabaseName() const { return TK_DB_Local_Name; }
+  const char* GetInternetDatabaseSourceName() const { return TK_DB_Internet_Name_src; }
+  const char* GetDictionaryPath() const { return DictionaryPath; }
+  const char* GetDatabaseName() const { return TK_DB_Name; }
+  const std::string& GetUpdateServiceAddress() const { return UpdateServiceAddress; }
+
+  // The open product database; valid when not negative.
+  xvdb Database = -1;
+  unsigned DatabaseType = KERLO_DB_LOCAL;
+  char DictionaryPath[KERLO_PATH_SIZE] = "";
+  char TK_DB_Name[KERLO_PATH_SIZE] = "";
+  char TK_DB_Local_Name[KERLO_PATH_SIZE] = "";
+  char TK_DB_Internet_Name[KERLO_PATH_SIZE] = "";      // file of the last download
+  char TK_DB_Internet_Name_src[KERLO_PATH_SIZE] = "";  // its name in the service's index
+  std::vector<DuctworkSystem> DuctworkSystems;
+
+  // Hood dialog.
+  float IHoodType = 1;  // 1 "Hood", 2 "Ventilated ceiling"
+  float IHoodID = 0;    // row index in the hood list
+  char HoodLength_mm[KERLO_DIM_SIZE] = "";
+  char HoodWidth_mm[KERLO_DIM_SIZE] = "";
+  char HoodIHeight_mm[KERLO_DIM_SIZE] = "";
+  char HoodHeightOfTop_mm[KERLO_DIM_SIZE] = "";
+  char HoodHeightOfBottom_mm[KERLO_DIM_SIZE] = "";
+  char IHeightCoverBoard_mm[KERLO_DIM_SIZE] = "";
+  uint8_t VisibleLogo = 1;
+  unsigned Indentation = 1;  // 1 North, 2 West, 3 East, 4 South
+
+  uint8_t VisibleNorth = 1;
+  uint8_t VisibleCoverBoardNorth = 1;
+  char StartingNorth_mm[KERLO_DIM_SIZE] = "";
+  char LengthNorth_mm[KERLO_DIM_SIZE] = "";
+  char WidthNorth_mm[KERLO_DIM_SIZE] = "";
+  uint8_t VisibleSouth = 1;
+  uint8_t VisibleCoverBoardSouth = 1;
+  char StartingSouth_mm[KERLO_DIM_SIZE] = "";
+  char LengthSouth_mm[KERLO_DIM_SIZE] = "";
+  char WidthSouth_mm[KERLO_DIM_SIZE] = "";
+  uint8_t VisibleWest = 1;
+  uint8_t VisibleCoverBoardWest = 1;
+  char StartingWest_mm[KERLO_DIM_SIZE] = "";
+  char LengthWest_mm[KERLO_DIM_SIZE] = "";
+  char WidthWest_mm[KERLO_DIM_SIZE] = "";
+  uint8_t VisibleEast = 1;
+  uint8_t VisibleCoverBoardEast = 1;
+  char StartingEast_mm[KERLO_DIM_SIZE] = "";
+  char LengthEast_mm[KERLO_DIM_SIZE] = "";
+  char WidthEast_mm[KERLO_DIM_SIZE] = "";
+
+  // Supply and extract device dialog.
+  float IDeviceID = 0;
+  char IAirFlow_ls[KERLO_DIM_SIZE] = "";
+  char IAirFlow_m3h[KERLO_DIM_SIZE] = "";
+
+  // Light dialog.
+  float ILightID = 0;
+  float IInstallationID = 0;  // 1 recessed, 2 pendant
+
+  // Host ductwork systems chosen for an import; -1 none.
+  int32_t SupplySystemId = -1;
+  int32_t ExhaustSystemId = -1;
+
+  TarnvikPluginsStatisticsWrapper Statistics;
+
+private:
+  int ChangeToLocal(const char* path, const char* dictionary, xvdb& opened);
+  int ChangeToInternet(const char* dictionary, xvdb& opened);
+  // Closes the open database and keeps handle as the new one.
+  void KeepDatabase(xvdb handle);
+
+  // Base address of the update service (a setting, never written back).
+  std::string UpdateServiceAddress = KERLO_UPDATE_SERVICE_DEFAULT;
+};
+
+// True when the open database's header names the vendor exactly.
+bool IsKerloDatabase(xvdb database, const char* name);
