@@ -77,8 +77,10 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing) : imp_(new AcDbDatabaseData
   AddRecord<AcDbLinetypeTableRecord>(this, imp_->linetypeTable, L"ByLayer");
   AcDbObjectId continuous = AddRecord<AcDbLinetypeTableRecord>(this, imp_->linetypeTable, L"CONTINUOUS")->objectId();
   AcDbLayerTableRecord* zero = AddRecord<AcDbLayerTableRecord>(this, imp_->layerTable, L"0");
+  zero->imp()->writer = true;  // built here, as its own writer would
   zero->setColorIndex(7);
   zero->setLinetypeObjectId(continuous);
+  zero->imp()->writer = false;
   imp_->clayer = zero->objectId();
   AddRecord<AcDbTextStyleTableRecord>(this, imp_->textStyleTable, L"STANDARD");
   AddRecord<AcDbRegAppTableRecord>(this, imp_->regAppTable, L"ACAD");

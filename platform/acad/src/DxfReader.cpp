@@ -217,6 +217,7 @@ private:
                            : type == "APPID" ? &db_->imp()->regAppTable
                            : type == "BLOCK_RECORD" ? &db_->imp()->blockTable
                                                     : nullptr;
+      if (type == "VPORT" && t.find(5)) vportHandle_ = Handle(*t.find(5));
       if (slot) {
         if (!slot->isNull()) fail(head[0], "a second " + type + " table");
         AcDbObject* table = type == "LTYPE" ? (AcDbObject*)new AcDbLinetypeTable
@@ -298,7 +299,10 @@ private:
       std::wstring name = Decode(b.str(2));
       AcDbObjectId block = FindRecord(db_->imp()->blockTable, name);
       if (block.isNull()) fail(head[0], "a block without a BLOCK_RECORD");
-      PeekAs<AcDbBlockTableRecord>(block)->setOrigin(b.point(10));
+      AcDbBlockTableRecord* rec = PeekAs<AcDbBlockTableRecord>(block);
+      rec->imp()->writer = true;
+      rec->setOrigin(b.point(10));
+      rec->imp()->writer = false;
       for (;;) {
         std::vector<Pair> ent = object();
         if (ent[0].value == "ENDBLK") break;
@@ -461,15 +465,21 @@ private:
         d->regAppTable.isNull())
       throw Failure{"a table of the drawing is missing"};
     for (auto& ll : layerLinetypes_) {
-      AcDbObjectId lt = FindRecord(d->linetypeTable, ll.second);
-      ll.first->setLinetypeObjectId(lt);
+      // The layer is in the drawing now: set it as its own writer would.
+      ll.first->imp()->writer = true;
+      ll.first->setLinetypeObjectId(FindRecord(d->linetypeTable, ll.second));
+      ll.first->imp()->writer = false;
     }
     AcDbObjectId layer = FindRecord(d->layerTable, clayer_.empty() ? L"0" : clayer_);
     if (layer.isNull()) layer = FindRecord(d->layerTable, L"0");
     if (layer.isNull()) throw Failure{"the drawing has no layer \"0\""};
     d->clayer = layer;
-    // New handles continue after the highest one in the drawing.
+    // New handles continue after the highest one in the drawing, or where the
+    // drawing's own ended when it was written (the writer gives its first extra
+    // handle, the VPORT table's, the drawing's next one): erased objects' handles
+    // are not given again.
     d->nextHandle = d->byHandle.empty() ? 1 : d->byHandle.rbegin()->first + 1;
+    if (vportHandle_ > d->nextHandle && vportHandle_ < 0xF0000000) d->nextHandle = vportHandle_;
   }
 
   std::vector<Pair> pairs_;
@@ -479,6 +489,7 @@ private:
   std::vector<std::pair<AcDbLayerTableRecord*, std::wstring>> layerLinetypes_;
   std::unordered_set<std::string> unknown_;
   uint64_t syntheticHandle_ = 0xF0000000;
+  uint64_t vportHandle_ = 0;
 };
 }  // namespace
 
