@@ -357,3 +357,59 @@ TEST(PictraDraw, HigherCalculationResolutionSmoothsEdges)
 }
 
 }  // namespace
+
+namespace {
+
+// A dimension along a slanted line, in a plan view.
+struct SlantedDimension {
+    Model m;
+    SlantedDimension()
+    {
+        m.Add(3001, 2, 50, 50, 0);
+        m.Add(3002, 2, 100, 100, 0);
+        m.Add(3003, 2, 141, 1001, 0);
+    }
+};
+
+TEST(PictraDraw, ArrowLengthInPixelsOrModelUnits)
+{
+    SlantedDimension d;
+    Plan p(d.m, 200, 200);
+    pz_zoom_minus(p.r.h, 0.8);
+    pz_create_pen(p.r.h, 2, 0, -1, 255, 0, 255);
+    int counts[3];
+    const double lengths[3] = {-4, -16, 30};   // 4 and 16 pixels; 30 units (about 48 pixels here)
+    for (int i = 0; i < 3; ++i) {
+        pz_set_dimline_arrow_length(p.r.h, lengths[i]);
+        ASSERT_TRUE(p.Draw());
+        counts[i] = CountPixels(p.image, Rgb{255, 0, 255});
+    }
+    EXPECT_GT(counts[1], counts[0] + 20);
+    EXPECT_GT(counts[2], counts[1] + 20);
+}
+
+TEST(PictraDraw, TextsFollowTheirDimensionLineIn3DMode)
+{
+    SlantedDimension d;
+    Plan p(d.m, 200, 200);
+    pz_zoom_minus(p.r.h, 0.8);
+    pz_create_font(p.r.h, 1001, -20, 0, 0, 255);
+    pz_create_pen(p.r.h, 2, 0, -1, 255, 0, 255);
+    auto textBox = [&](int mode, int box[4]) {
+        pz_set_text3Dmode(p.r.h, mode);
+        ASSERT_TRUE(p.Draw());
+        // The text's pixels only: blue ones.
+        uidriver::Image only = p.image;
+        for (size_t i = 0; i < only.rgb.size(); i += 3)
+            if (!(only.rgb[i] < 80 && only.rgb[i + 1] < 80 && only.rgb[i + 2] > 170)) only.rgb[i] = only.rgb[i + 1] = only.rgb[i + 2] = 255;
+        ASSERT_TRUE(InkBounds(only, Rgb{255, 255, 255}, box));
+    };
+    int flat[4], slanted[4];
+    textBox(0, flat);
+    textBox(1, slanted);
+    // Upright text is wider than high; text along a 45 degree line is about square.
+    EXPECT_GT(flat[2] - flat[0], 1.5 * (flat[3] - flat[1]));
+    EXPECT_LT(slanted[2] - slanted[0], 1.5 * (slanted[3] - slanted[1]));
+}
+
+}  // namespace
