@@ -47,6 +47,19 @@ TEST(DataModels, EveryModelReadsAndRenders)
         ASSERT_TRUE(RenderPreview(model.h, 320, 240, 2, 0.9, &image));
         EXPECT_GT(CountOtherPixels(image, Rgb{255, 255, 255}), 320 * 240 / 50);
         SavePicture("data-" + file.substr(0, file.size() - 4), image);
+
+        // The plan of its visible edges, as a preview prepares it for a file.
+        fk_vector dir, look, up;
+        sv_get_default_viewpoint(model.h, &dir);
+        fk_vector_negacopy(&look, &dir);
+        fk_vector_default_normal(&look, &up);
+        fk_eyeinfo eye;
+        ASSERT_EQ(fk_eyeinfo_init(&eye, &look, &up), 0);
+        Model edges;
+        EXPECT_GT(fk_model_create_selfhided_edgepic(&picture.m, &eye, &edges.m, 0, 2), 0);
+        EXPECT_EQ(fk_model_trans_to_cs(&edges.m, eye.to_view), 0);
+        EXPECT_GT(fk_edgepic_to_polypic(&edges.m, 5.0), 0);
+        EXPECT_EQ(fk_edgepic_to_planpic(&edges.m), 0);
     }
 }
 

@@ -413,3 +413,30 @@ TEST(PictraDraw, TextsFollowTheirDimensionLineIn3DMode)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PictraDraw, LongLinesAreCutToThePictureAndHugeOnesDoNoHarm)
+{
+    Model m;
+    m.Add(1001, 5, -1e7, 50, 0);
+    m.Add(1003, 5, 1e7, 50, 0);
+    m.Add(1001, 5, -1e300, 20, 0);
+    m.Add(1003, 5, 1e300, 1e300, 0);
+    m.Add(2001, 5, -1e300, -1e300, 0);
+    m.Add(2002, 5, 1e300, -1e300, 0);
+    m.Add(2003, 5, 0, 1e300, 0);
+    Plan p(m, 100, 100);
+    pz_create_pen(p.r.h, 5, 0, -1, 200, 0, 0);
+    pz_picmode_set(p.r.h, 1);
+    double v[PZ_VIEW_COUNT];
+    pz_viewinfo_get(p.r.h, v);
+    v[PZ_VIEW_CENTER_X] = 50;
+    v[PZ_VIEW_CENTER_Y] = 50;
+    v[PZ_VIEW_SCALE_X] = v[PZ_VIEW_SCALE_Y] = 1;
+    ASSERT_EQ(pz_viewinfo_set(p.r.h, v), 0);
+    ASSERT_TRUE(p.Draw());
+    EXPECT_GE(CountPixels(p.image, Rgb{200, 0, 0}), 100);   // the row at y = 50, edge to edge
+}
+
+}  // namespace

@@ -18,7 +18,7 @@ void Raster::Triangle(const ScreenPoint& a, const ScreenPoint& b, const ScreenPo
                       const std::function<Rgb(double, double, double)>& shade, bool depthOnly)
 {
     double area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-    if (std::fabs(area) < 1e-12) return;
+    if (!std::isfinite(area) || std::fabs(area) < 1e-12) return;   // degenerate, or far beyond any picture
     int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
     int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
     int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
@@ -55,18 +55,43 @@ void Raster::Plot(int x, int y, double z, Rgb colour, int depthTest, double tole
     colour_[i] = colour;
 }
 
-void Raster::Line(const ScreenPoint& a, const ScreenPoint& b, Rgb colour, int thickness, bool dashed,
+// Cuts the line to the rectangle (Liang-Barsky); false when nothing is left.
+static bool Clip(ScreenPoint& a, ScreenPoint& b, double x0, double y0, double x1, double y1)
+{
+    double t0 = 0, t1 = 1, dx = b.x - a.x, dy = b.y - a.y;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {a.x - x0, x1 - a.x, a.y - y0, y1 - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    ScreenPoint s = a;
+    a = ScreenPoint{s.x + dx * t0, s.y + dy * t0, s.z + (b.z - s.z) * t0};
+    b = ScreenPoint{s.x + dx * t1, s.y + dy * t1, s.z + (b.z - s.z) * t1};
+    return true;
+}
+
+void Raster::Line(const ScreenPoint& from, const ScreenPoint& to, Rgb colour, int thickness, bool dashed,
                   int depthTest, double tolerance)
 {
+    ScreenPoint a = from, b = to;
+    if (!std::isfinite(a.x + a.y + a.z + b.x + b.y + b.z)) return;
+    double fullLength = std::hypot(b.x - a.x, b.y - a.y);
+    if (!Clip(a, b, -thickness, -thickness, width_ + thickness, height_ + thickness)) return;
     double dx = b.x - a.x, dy = b.y - a.y;
     double len = std::sqrt(dx * dx + dy * dy);
     int steps = std::max(1, static_cast<int>(std::ceil(len * 2)));
-    if (steps > 100000) return;   // far outside the picture
+    double dashOffset = fullLength > 0 ? std::hypot(a.x - from.x, a.y - from.y) : 0;   // dashes stay in place
     int half = thickness / 2;
     double dash = 6.0 * thickness;
     for (int s = 0; s <= steps; ++s) {
         double t = static_cast<double>(s) / steps;
-        if (dashed && std::fmod(t * len, 2 * dash) > dash) continue;
+        if (dashed && std::fmod(dashOffset + t * len, 2 * dash) > dash) continue;
         double x = a.x + dx * t, y = a.y + dy * t, z = a.z + (b.z - a.z) * t;
         int cx = static_cast<int>(std::floor(x)), cy = static_cast<int>(std::floor(y));
         for (int oy = -half; oy < thickness - half; ++oy)
