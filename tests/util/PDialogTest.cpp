@@ -217,6 +217,13 @@ TEST_F(PDialogTest, TooltipWindowIsMadeOnInitAndHoldsTheControlsWithTexts) {
   dialog.AddControl(new PDialogControlButton(Item(IDC_TEST_CHECK), PDC_STATE_NORMAL, "", "Empty tip"));
   dialog.AddControl(new PDialogControlStaticText(Item(IDC_TEST_STATIC), PDC_STATE_NORMAL, "Type of the hood", "Type"));
   EXPECT_EQ(SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0), 2);
+  // Registered by the control's window; the text is asked for when shown.
+  TOOLINFOA tool = {};
+  tool.cbSize = sizeof tool;
+  ASSERT_TRUE(SendMessageA(tip, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&tool)));
+  EXPECT_EQ(tool.uFlags & (TTF_IDISHWND | TTF_SUBCLASS), static_cast<UINT>(TTF_IDISHWND | TTF_SUBCLASS));
+  EXPECT_EQ(tool.hwnd, window);
+  EXPECT_EQ(tool.uId, reinterpret_cast<UINT_PTR>(Item(IDC_TEST_EDIT)));
 
   // The tooltip asks the dialog for the text of the control under the mouse.
   NMTTDISPINFOA info = {};
@@ -234,6 +241,36 @@ TEST_F(PDialogTest, TooltipWindowIsMadeOnInitAndHoldsTheControlsWithTexts) {
   dialog.RemoveAllControls();
   EXPECT_EQ(SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0), 0);
   EXPECT_EQ(dialog.ControlCount(), 0u);
+}
+
+// A binding that counts its deletions.
+class CountedControl : public PDialogControl {
+ public:
+  CountedControl(HWND window, const char* tip, int& deleted)
+      : PDialogControl(window, PDC_STATE_NORMAL, tip), Deleted(deleted) {}
+  ~CountedControl() override { ++Deleted; }
+
+ private:
+  int& Deleted;
+};
+
+TEST_F(PDialogTest, DestructionDeletesTheControlsAndTheTooltipWindow) {
+  int deleted = 0;
+  auto* owned = new TestDialog;
+  HWND made = owned->CreateModeless();
+  ASSERT_NE(made, nullptr);
+  owned->AddControl(new CountedControl(GetDlgItem(made, IDC_TEST_EDIT), "tip", deleted));
+  owned->AddControl(new CountedControl(GetDlgItem(made, IDC_TEST_CHECK), nullptr, deleted));
+  HWND tip = owned->GetToolTip();
+  ASSERT_TRUE(IsWindow(tip));
+  owned->RemoveAllControls();
+  EXPECT_EQ(deleted, 2);
+  owned->AddControl(new CountedControl(GetDlgItem(made, IDC_TEST_EDIT), "tip", deleted));
+  SetWindowLongPtrA(made, DWLP_USER, 0);  // the window outlives the object here
+  delete owned;
+  EXPECT_EQ(deleted, 3);
+  EXPECT_FALSE(IsWindow(tip));
+  DestroyWindow(made);
 }
 
 // ---- modal runs: how a dialog ends ----------------------------------------------
