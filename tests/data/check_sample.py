@@ -12,6 +12,7 @@ import subprocess
 import sys
 import unittest
 
+sys.dont_write_bytecode = True  # keep the source tree free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(os.path.dirname(os.path.dirname(HERE)), "data")
 sys.path.insert(0, DATA)
