@@ -24,7 +24,7 @@
 
 namespace uidriver {
 
-enum class WindowKind { Dialog, FileDialog, MessageBox };
+enum class WindowKind { Dialog, FileDialog, MsgBox };
 
 const char* WindowKindName(WindowKind kind);
 

@@ -40,7 +40,7 @@ bool Fits(ActionKind action, WindowKind window) {
     case ActionKind::FileCancel:
       return window == WindowKind::FileDialog;
     case ActionKind::MessageBoxButton:
-      return window == WindowKind::MessageBox;
+      return window == WindowKind::MsgBox;
     default:
       return window == WindowKind::Dialog;
   }

@@ -66,7 +66,7 @@ const char* WindowKindName(WindowKind kind) {
   switch (kind) {
     case WindowKind::Dialog: return "dialog";
     case WindowKind::FileDialog: return "file dialog";
-    case WindowKind::MessageBox: return "message box";
+    case WindowKind::MsgBox: return "message box";
   }
   return "?";
 }
@@ -88,7 +88,7 @@ HWND TopmostModalWindow() {
 WindowKind ClassifyWindow(HWND window) {
   if (GetDlgItem(window, kFileNameCombo) || GetDlgItem(window, kFileNameEdit)) return WindowKind::FileDialog;
   HWND text = GetDlgItem(window, kMessageBoxTextId);
-  if (text && ClassOf(text) == "Static") return WindowKind::MessageBox;
+  if (text && ClassOf(text) == "Static") return WindowKind::MsgBox;
   return WindowKind::Dialog;
 }
 
@@ -96,7 +96,7 @@ WindowRecord DescribeWindow(HWND window) {
   WindowRecord record;
   record.kind = ClassifyWindow(window);
   record.title = TextOf(window);
-  if (record.kind == WindowKind::MessageBox) record.message = TextOf(GetDlgItem(window, kMessageBoxTextId));
+  if (record.kind == WindowKind::MsgBox) record.message = TextOf(GetDlgItem(window, kMessageBoxTextId));
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     ControlState state;
     state.id = GetDlgCtrlID(child);

@@ -231,7 +231,7 @@ TEST_F(UiDriverTest, NestedMessageBoxIsAnsweredInsideTheClick) {
   EXPECT_EQ(state.askResult, IDNO);
   std::vector<uidriver::WindowRecord> boxes;
   for (const auto& r : driver.Records())
-    if (r.kind == WindowKind::MessageBox && r.why == "shown") boxes.push_back(r);
+    if (r.kind == WindowKind::MsgBox && r.why == "shown") boxes.push_back(r);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "Question");
   EXPECT_EQ(boxes[0].message, "Really?");
@@ -286,7 +286,7 @@ TEST_F(UiDriverTest, ActionsCanComeFromTheHostsQueue) {
   EXPECT_TRUE(answers.empty());
   EXPECT_EQ(state.askResult, IDYES);
   ASSERT_GE(asked.size(), 4u);
-  EXPECT_EQ(asked[2], WindowKind::MessageBox);
+  EXPECT_EQ(asked[2], WindowKind::MsgBox);
 }
 
 TEST_F(UiDriverTest, OneDriverPerThread) {
@@ -350,7 +350,7 @@ TEST(UiDriverFileDialogTest, TypesThePathOrCancels) {
   EXPECT_TRUE(errors.empty()) << errors;
   bool asked = false;
   for (const auto& r : replace.Records())
-    if (r.kind == WindowKind::MessageBox && r.message.find("exists") != std::string::npos) asked = true;
+    if (r.kind == WindowKind::MsgBox && r.message.find("exists") != std::string::npos) asked = true;
   EXPECT_TRUE(asked);
   DeleteFileA(wanted.c_str());
 
