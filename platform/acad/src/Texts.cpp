@@ -4,6 +4,12 @@
 #include <math.h>
 
 namespace {
+// New texts take the drawing's STANDARD style, as AutoCAD's take its current one.
+AcDbObjectId DefaultStyle() {
+  AcDbDatabase* db = acstub::WorkingDb();
+  return db ? acstub::FindRecord(db->textStyleTableId(), L"STANDARD") : AcDbObjectId::kNull;
+}
+
 ACHAR* CopyText(const ACHAR* text) {
   size_t n = text ? wcslen(text) : 0;
   ACHAR* out = new ACHAR[n + 1];
@@ -23,11 +29,12 @@ ACHAR* CopyText(const ACHAR* text) {
 // ---- Text --------------------------------------------------------------------------
 AcDbText::AcDbText()
     : normal_(AcGeVector3d::kZAxis), hmode_(AcDb::kTextLeft), vmode_(AcDb::kTextBase), rotation_(0), height_(0),
-      widthFactor_(1), text_(CopyText(L"")) {}
+      widthFactor_(1), style_(DefaultStyle()), text_(CopyText(L"")) {}
 
 AcDbText::AcDbText(const AcGePoint3d& position, const ACHAR* text, AcDbObjectId style, double height, double rotation)
     : position_(position), normal_(AcGeVector3d::kZAxis), hmode_(AcDb::kTextLeft), vmode_(AcDb::kTextBase),
-      rotation_(rotation), height_(height), widthFactor_(1), style_(style), text_(CopyText(text)) {}
+      rotation_(rotation), height_(height), widthFactor_(1), style_(style.isNull() ? DefaultStyle() : style),
+      text_(CopyText(text)) {}
 
 AcDbText::~AcDbText() { delete[] text_; }
 const ACHAR* AcDbText::textString() const { return text_; }
@@ -64,7 +71,7 @@ Acad::ErrorStatus AcDbText::getTransformedExtents(const AcGeMatrix3d& m, AcDbExt
 // ---- MText -------------------------------------------------------------------------
 AcDbMText::AcDbMText()
     : direction_(AcGeVector3d::kXAxis), normal_(AcGeVector3d::kZAxis), height_(0), width_(0), attachment_(kTopLeft),
-      flow_(kByStyle), contents_(CopyText(L"")) {}
+      flow_(kByStyle), style_(DefaultStyle()), contents_(CopyText(L"")) {}
 
 AcDbMText::~AcDbMText() { delete[] contents_; }
 const ACHAR* AcDbMText::contents() const { return contents_; }

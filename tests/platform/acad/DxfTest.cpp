@@ -1,0 +1,90 @@
+// DXF: what is written reads back the same; damaged files give a message with
+// the line and leave the working drawing alone.
+#include "support/DrawingFixture.h"
+
+#include <stdio.h>
+#include <windows.h>
+
+namespace {
+std::wstring TempFile(const wchar_t* name) {
+  wchar_t dir[MAX_PATH];
+  GetTempPathW(MAX_PATH, dir);
+  return std::wstring(dir) + L"acstub_" + std::to_wstring(GetCurrentProcessId()) + L"_" + name;
+}
+
+void WriteText(const std::wstring& path, const std::string& text) {
+  FILE* f = _wfopen(path.c_str(), L"wb");
+  ASSERT_NE(f, nullptr);
+  fwrite(text.data(), 1, text.size(), f);
+  fclose(f);
+}
+}  // namespace
+
+using Dxf = DrawingTest;
+
+TEST_F(Dxf, DrawingReadsBackTheSame) {
+  AcDbObjectId block = NewBlock(L"Kerlo1");
+  AppendTo(L"Kerlo1", new AcDbFace(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 0), true, false, true));
+  AppendTo(L"Kerlo1", new AcDbEllipse(AcGePoint3d(1, 2, 3), AcGeVector3d(0, 0, 1), AcGeVector3d(2, 0, 0), 0.25, 0.5, 2));
+  AppendTo(L"Kerlo1", new AcDbArc(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 1, 1), 2, 0.25, 1.5));
+  AcDbBlockReference* ref = new AcDbBlockReference(AcGePoint3d(5, 6, 7), block);
+  ref->setRotation(0.3);
+  acdbRegApp(L"Kerlo");
+  resbuf* chain = acutNewRb(1001);
+  chain->resval.rstring = (ACHAR*)acad_malloc(12);
+  wcscpy(chain->resval.rstring, L"Kerlo");
+  resbuf* item = chain->rbnext = acutNewRb(1000);
+  const wchar_t* text = L"<hood id=\"A&B\"> \u00e4\u20ac^\n";
+  item->resval.rstring = (ACHAR*)acad_malloc((wcslen(text) + 1) * sizeof(ACHAR));
+  wcscpy(item->resval.rstring, text);
+  ASSERT_EQ(ref->setXData(chain), Acad::eOk);
+  acutRelRb(chain);
+  AppendTo(ACDB_MODEL_SPACE, ref);
+  AcDbMText* mtext = new AcDbMText;
+  std::wstring longText(700, L'x');
+  mtext->setContents((longText + L"\\P^end").c_str());
+  mtext->setRotation(0.5);
+  AppendTo(ACDB_PAPER_SPACE, mtext);
+  AppendTo(ACDB_MODEL_SPACE, new AcDbText(AcGePoint3d(1, 1, 0), L"100%", AcDbObjectId::kNull, 2.5, 1));
+
+  std::string before = acstubDumpDrawing(db());
+  std::wstring path = TempFile(L"roundtrip.dxf");
+  std::string error;
+  ASSERT_TRUE(acstubSaveDxf(db(), path, error)) << error;
+  ASSERT_TRUE(acstubOpenDxf(path, error)) << error;
+  EXPECT_EQ(acstubDumpDrawing(db()), before);
+  EXPECT_NE(before.find("\xC3\xA4\xE2\x82\xAC^\\n"), std::string::npos) << before;  // UTF-8, escapes kept
+  EXPECT_NE(before.find("x\\\\P^end"), std::string::npos) << before;
+  DeleteFileW(path.c_str());
+}
+
+TEST_F(Dxf, DamagedFilesAreRefusedWithTheLine) {
+  struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nA\n 62\nabc\n  0\nENDTAB\n"
+       "  0\nENDSEC\n  0\nEOF\n", "line 13: not a whole number"},
+      {"  0\nSECTION\n  2\nHEADER\n", "unexpected end of file"},
+      {"  0\nSECTION\n  x\nHEADER\n", "line 3: \"  x\" is not a group code"},
+      {"  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n", "no *Model_Space"},
+      {"  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nX\n  0\nENDSEC\n  0\nEOF\n", "a block without a BLOCK_RECORD"},
+      {"  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n2\n  0\nLAYER\n  5\n2\n  2\nA\n  0\nENDTAB\n"
+       "  0\nENDSEC\n  0\nEOF\n", "the handle is used twice"},
+      {"  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nENDSEC\n  0\nEOF\n", "ENDTAB is missing"},
+      {"", "a table of the drawing is missing"},
+  };
+  AcDbDatabase* working = db();
+  std::wstring path = TempFile(L"damaged.dxf");
+  for (auto& c : cases) {
+    WriteText(path, c.text);
+    std::string error;
+    EXPECT_FALSE(acstubOpenDxf(path, error)) << c.text;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_EQ(db(), working);
+  }
+  std::string error;
+  EXPECT_FALSE(acstubOpenDxf(TempFile(L"absent.dxf"), error));
+  EXPECT_NE(error.find("cannot open"), std::string::npos);
+  DeleteFileW(path.c_str());
+}
