@@ -3,6 +3,9 @@
 // and selections, XData chains, texts in the current space.
 #include "acad/acad.h"
 
+#include <windows.h>
+#include <commdlg.h>
+
 #include <exception>
 #include <stdexcept>
 #include <string.h>
@@ -192,6 +195,29 @@ void GetPoint() {
   else acutPrintf(L"point: %d\n", rc);
 }
 
+// A message box owned by the main window, as the product shows its warnings.
+void MessageBoxCmd() {
+  int rc = MessageBoxW(adsw_acadMainWnd(), L"Tarnvik systems can not be found.", L"Test plugin",
+                       MB_YESNO | MB_ICONWARNING | MB_TASKMODAL);
+  acutPrintf(L"msgbox: %d\n", rc);
+}
+
+// A save-file dialog owned by the main window.
+void FileDialogCmd() {
+  wchar_t file[MAX_PATH] = L"Test_1.zip";
+  OPENFILENAMEW ofn = {};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = adsw_acadMainWnd();
+  ofn.lpstrFilter = L"ZIP (*.zip)\0*.zip\0\0";
+  ofn.lpstrFile = file;
+  ofn.nMaxFile = MAX_PATH;
+  ofn.lpstrTitle = L"Export test project as";
+  ofn.lpstrDefExt = L"zip";
+  ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
+  if (GetSaveFileNameW(&ofn)) acutPrintf(L"file: %ls\n", file);
+  else acutPrintf(L"file: cancelled %lu\n", CommDlgExtendedError());
+}
+
 void Throw() { throw std::runtime_error("thrown by a test command"); }
 
 void Crash() {
@@ -205,7 +231,8 @@ struct Entry {
 };
 const Entry kCommands[] = {{L"TBUILD", BuildBlock}, {L"TINSERT", Insert}, {L"TSELECT", Select},
                            {L"TPICK", Pick},        {L"TXDATA", XData},   {L"TTEXTS", Texts},
-                           {L"TPOINT", GetPoint},   {L"TTHROW", Throw},   {L"TCRASH", Crash}};
+                           {L"TPOINT", GetPoint},   {L"TTHROW", Throw},   {L"TCRASH", Crash},
+                           {L"TMSGBOX", MessageBoxCmd}, {L"TFILEDLG", FileDialogCmd}};
 }  // namespace
 
 extern "C" __declspec(dllexport) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
