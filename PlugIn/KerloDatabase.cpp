@@ -32,7 +32,11 @@ bool DownloadIndex(const std::string& base, std::string& utf8) {
   if (!stream || stream->Open(kIndexStreamName, SIO_MODE_CREATE) < 0) return false;
   if (DownloadFileToStorage(DatabaseIndexUrl(base).c_str(), stream.get()) < 0) return false;
   int size = stream->Size();
-  void* data = size > 0 ? stream->GetData() : nullptr;
+  if (size <= 0) {
+    utf8.clear();  // an empty answer: the parse reports it
+    return true;
+  }
+  void* data = stream->GetData();
   if (!data) return false;
   utf8 = IndexTextToUtf8(data, static_cast<size_t>(size));
   stream->FreeData(data);
@@ -108,7 +112,11 @@ int KerloApp::ChangeToInternet(const char* dictionary, xvdb& opened) {
   // Each download goes to a new file; the open database is not touched
   // until the new one has proved to be the vendor's.
   std::string file;
-  if (!CreateDownloadFile(file) || file.size() >= KERLO_PATH_SIZE) return KERLO_DB_DOWNLOAD_FAILED;
+  if (!CreateDownloadFile(file)) return KERLO_DB_DOWNLOAD_FAILED;
+  if (file.size() >= KERLO_PATH_SIZE) {
+    DeleteFileA(file.c_str());
+    return KERLO_DB_DOWNLOAD_FAILED;
+  }
   if (DownloadFile(DatabaseFileUrl(UpdateServiceAddress, name).c_str(), file.c_str()) < 0 ||
       !OpenVendorDatabase(dictionary, file.c_str(), opened)) {
     if (opened >= 0) xvclosedatabase(opened);
