@@ -21,13 +21,12 @@ const pictra::PenDef& pz_renderer_s::Pen(int number) const
 {
     auto it = pens.find(number);
     if (it != pens.end()) return it->second;
-    static pictra::PenDef defaults[10];
-    static bool filled = false;
-    if (!filled) {
-        for (int i = 0; i < 10; ++i) defaults[i] = pictra::DefaultPen(i);
-        filled = true;
-    }
-    return defaults[(number >= 0 && number < 10) ? number : 0];
+    struct Palette {
+        pictra::PenDef pens[10];
+        Palette() { for (int i = 0; i < 10; ++i) pens[i] = pictra::DefaultPen(i); }
+    };
+    static const Palette palette;
+    return palette.pens[(number >= 0 && number < 10) ? number : 0];
 }
 
 namespace {

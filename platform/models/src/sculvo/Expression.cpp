@@ -74,7 +74,7 @@ private:
     int Make(int op, double value = 0, int a = -1, int b = -1, int c = -1)
     {
         if (!error_.empty()) return -1;
-        if (++depth_guard_ > 100000) return Fail("expression too long");
+        if (++nodeCount_ > 100000) return Fail("expression too long");
         nodes_.push_back(Expression::Node{op, value, a, b, c});
         return static_cast<int>(nodes_.size() - 1);
     }
@@ -183,7 +183,7 @@ private:
     std::vector<Expression::Node>& nodes_;
     size_t pos_ = 0;
     int depth_ = 0;
-    int depth_guard_ = 0;
+    int nodeCount_ = 0;
     std::string error_;
 };
 

@@ -2,6 +2,7 @@
 #include "ModelText.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
