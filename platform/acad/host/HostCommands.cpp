@@ -8,6 +8,7 @@
 //   ERASE <handle|last>       erase an entity
 //   LINE <x,y[,z]> <x,y[,z]>  draw a line in the current space
 //   NEW | OPEN <file.dxf> | SAVE <file.dxf> | DUMP <file>
+//   SETENV <name> [value]     set (or, without a value, remove) an environment variable
 //   QUIT                      end the script here
 #include "HostSession.h"
 
@@ -127,6 +128,12 @@ bool Session::RunHostCommand(const std::string& word, const std::vector<std::str
     }
     ln->close();  // deletes it when it was not added
     status(ok, "LINE could not be added");
+  } else if (word == "setenv") {
+    if (!need(1)) return true;
+    std::wstring name = W(args[0]), value = args.size() > 1 ? W(args[1]) : L"";
+    // Both the process block (GetEnvironmentVariable) and the C runtime's (getenv).
+    SetEnvironmentVariableW(name.c_str(), args.size() > 1 ? value.c_str() : nullptr);
+    _wputenv((name + L"=" + value).c_str());
   } else if (word == "new") {
     acstubNewDrawing();
   } else if (word == "open") {

@@ -35,6 +35,13 @@ void Forget(AppRecord* app) {
     }
 }
 
+// Frees the module after taking out any command it left registered.
+void Release(const std::wstring& name, HMODULE module) {
+  if (size_t n = acstub::RemoveCommandsIn(module))
+    acstubLogEvent(L"removed " + std::to_wstring(n) + L" command(s) left by " + name);
+  FreeLibrary(module);
+}
+
 int SendMessageTo(AppRecord* app, int msg) {
   acstubLogEvent(L"message " + std::to_wstring(msg) + L" " + app->name);
   return (int)app->entry((AcRx::AppMsgCode)msg, app);
@@ -88,7 +95,7 @@ int acedArxLoad(const ACHAR* path) {
   if (result == AcRx::kRetError) {
     acstubLogEvent(L"arxload " + name + L": initialisation failed, unloaded");
     Forget(app);
-    FreeLibrary(module);
+    Release(name, module);
     SetLastError(ERROR_DLL_INIT_FAILED);
     return RTERROR;
   }
@@ -105,9 +112,10 @@ int acedArxUnload(const ACHAR* name) {
   }
   SendMessageTo(app, AcRx::kUnloadAppMsg);
   HMODULE module = app->module;
-  acstubLogEvent(L"arxunload " + app->name);
+  std::wstring appName = app->name;
+  acstubLogEvent(L"arxunload " + appName);
   Forget(app);
-  FreeLibrary(module);
+  Release(appName, module);
   return RTNORM;
 }
 
@@ -144,8 +152,9 @@ void acstubUnloadAllApps() {
     AppRecord* app = Apps().back().get();
     SendMessageTo(app, AcRx::kUnloadAppMsg);
     HMODULE module = app->module;
-    acstubLogEvent(L"unload " + app->name);
+    std::wstring appName = app->name;
+    acstubLogEvent(L"unload " + appName);
     Forget(app);
-    FreeLibrary(module);
+    Release(appName, module);
   }
 }

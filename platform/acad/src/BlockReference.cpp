@@ -1,8 +1,12 @@
 // Block references: the block transform and extents through it.
 #include "acstubInternal.h"
 
+#include <algorithm>
+
 namespace {
-int g_depth = 0;  // nesting of block references being measured
+// Blocks being measured, outermost first: a block that holds a reference to
+// itself (directly or through others) is not entered again.
+std::vector<AcDbStub*> g_measuring;
 }
 
 AcDbBlockReference::AcDbBlockReference() : normal_(AcGeVector3d::kZAxis), scale_(1, 1, 1), rotation_(0) {}
@@ -53,15 +57,16 @@ AcGeMatrix3d AcDbBlockReference::blockTransform() const {
 Acad::ErrorStatus AcDbBlockReference::getTransformedExtents(const AcGeMatrix3d& m, AcDbExtents& ext) const {
   AcDbBlockTableRecord* block = acstub::PeekAs<AcDbBlockTableRecord>(block_);
   if (!block) return Acad::eInvalidExtents;
-  if (g_depth > 32) return Acad::eInvalidExtents;  // a block that holds itself
-  ++g_depth;
+  if (std::find(g_measuring.begin(), g_measuring.end(), block_.stub()) != g_measuring.end())
+    return Acad::eInvalidExtents;
+  g_measuring.push_back(block_.stub());
   AcGeMatrix3d total = m * blockTransform();
   AcDbExtents own;
   for (const AcDbObjectId& id : block->imp()->children) {
     if (id.isErased()) continue;
     if (AcDbEntity* ent = acstub::PeekAs<AcDbEntity>(id)) ent->getTransformedExtents(total, own);
   }
-  --g_depth;
+  g_measuring.pop_back();
   if (own.isEmpty()) return Acad::eInvalidExtents;
   ext.addExt(own);
   return Acad::eOk;

@@ -88,6 +88,17 @@ public:
       if (SameName(it->global, name) || SameName(it->local, name)) return it->func;
     return nullptr;
   }
+  // Takes out the commands whose function lives in the module's image.
+  size_t removeCommandsIn(HMODULE module) {
+    size_t before = commands_.size();
+    for (auto it = commands_.begin(); it != commands_.end();) {
+      HMODULE owner = nullptr;
+      GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                         reinterpret_cast<LPCWSTR>(reinterpret_cast<void*>(it->func)), &owner);
+      it = owner == module ? commands_.erase(it) : it + 1;
+    }
+    return before - commands_.size();
+  }
   std::vector<std::wstring> names() const {
     std::vector<std::wstring> out;
     for (auto& c : commands_) out.push_back(c.group + L" " + c.global);
@@ -162,6 +173,10 @@ AcRxFunctionPtr acstubFindCommand(const ACHAR* name) {
   while (!n.empty() && (n[0] == L'_' || n[0] == L'.')) n.erase(0, 1);
   return TheRegistry().commands.find(n);
 }
+
+namespace acstub {
+size_t RemoveCommandsIn(HMODULE module) { return TheRegistry().commands.removeCommandsIn(module); }
+}  // namespace acstub
 
 std::vector<std::wstring> acstubCommandNames() { return TheRegistry().commands.names(); }
 std::vector<std::wstring> acstubServiceNames() { return TheRegistry().services.keys(); }

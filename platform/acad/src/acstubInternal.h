@@ -100,6 +100,8 @@ struct AppRecord {
   bool initialised = false;
 };
 AppRecord* FindApp(void* appId);
+// A module that leaves must not leave commands behind that call into freed code.
+size_t RemoveCommandsIn(HMODULE module);
 }  // namespace acstub
 
 namespace acstub {

@@ -80,3 +80,20 @@ TEST_F(Extents, ThreeCornerFaceRepeatsTheThirdCorner) {
   EXPECT_EQ(p, AcGePoint3d(1, 1, 0));
   EXPECT_EQ(face.invisibleEdgeFlags(), 2 | 8);
 }
+
+TEST_F(Extents, BlockHoldingItselfIsMeasuredOnce) {
+  AcDbObjectId a = NewBlock(L"A"), b = NewBlock(L"B");
+  AppendTo(L"A", new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 1)));
+  AppendTo(L"A", new AcDbBlockReference(AcGePoint3d(10, 0, 0), b));
+  AppendTo(L"B", new AcDbBlockReference(AcGePoint3d(0, 10, 0), a));
+  AppendTo(L"B", new AcDbBlockReference(AcGePoint3d(0, 20, 0), a));
+  AcDbBlockReference ref(AcGePoint3d(0, 0, 0), a);
+  AcDbExtents e;
+  ASSERT_EQ(ref.geometricExtents(e), Acad::eOk);
+  // A's line only: B holds nothing but A again, which is not entered twice.
+  ExpectExtents(e, AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 1));
+  // B alone: A's line at (0,10) and (0,20), each without going back into B.
+  AcDbBlockReference refB(AcGePoint3d(0, 0, 0), b);
+  ASSERT_EQ(refB.geometricExtents(e), Acad::eOk);
+  ExpectExtents(e, AcGePoint3d(0, 10, 0), AcGePoint3d(1, 21, 1));
+}

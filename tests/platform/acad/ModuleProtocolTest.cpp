@@ -43,6 +43,18 @@ TEST_F(ModuleProtocol, FilesThatAreNoModuleAreRefused) {
   }
 }
 
+TEST_F(ModuleProtocol, FailedInitialisationUnloadsAndLeavesNoCommands) {
+  SetEnvironmentVariableW(L"ACSTUB_TESTMOD_FAIL_INIT", L"1");
+  std::wstring path = BinFile(L"acstub_testmod.arx");
+  SetLastError(0);
+  EXPECT_EQ(acedArxLoad(path.c_str()), RTERROR);
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_DLL_INIT_FAILED);
+  SetEnvironmentVariableW(L"ACSTUB_TESTMOD_FAIL_INIT", nullptr);
+  EXPECT_EQ(GetModuleHandleW(L"acstub_testmod.arx"), nullptr);
+  EXPECT_EQ(acstubFindCommand(L"TBUILD"), nullptr);  // its commands would call freed code
+  EXPECT_NE(acstubEvents().find(L"removed 11 command(s) left by acstub_testmod.arx"), std::wstring::npos);
+}
+
 TEST_F(ModuleProtocol, CommandStackRefusesDuplicatesAndRemovesGroups) {
   AcEdCommandStack* stack = AcEdCommandStack::cast(acrxSysRegistry()->at(L"ACAD_REGISTERED_COMMANDS"));
   ASSERT_NE(stack, nullptr);

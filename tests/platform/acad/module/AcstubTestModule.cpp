@@ -239,6 +239,8 @@ extern "C" __declspec(dllexport) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCod
   switch (msg) {
     case AcRx::kInitAppMsg:
       for (const Entry& e : kCommands) Commands()->addCommand(kGroup, e.name, e.name, ACRX_CMD_MODAL, e.func);
+      // Tests make the initialisation fail after the commands are registered.
+      if (GetEnvironmentVariableW(L"ACSTUB_TESTMOD_FAIL_INIT", nullptr, 0) > 0) return AcRx::kRetError;
       acrxRegisterService(L"ACSTUBTEST");
       acrxUnlockApplication(appId);
       AcRxDynamicLinker::cast(acrxSysRegistry()->at(L"DynamicLinker"))->registerAppMDIAware(appId);

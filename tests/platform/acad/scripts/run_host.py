@@ -7,7 +7,9 @@ The script is an ordinary host script. "@BIN@" stands for the folder of
 acadhost.exe and "@OUT@" for OUTDIR (Windows paths). Lines starting with "#="
 are checks, run after the host ends:
   #= exit N                      the host's exit code (default 0)
-  #= <file> contains TEXT        file: transcript, events, dump, dialogs, stderr
+  #= console                     type the script's lines at the console instead
+                                 of passing it with --script
+  #= <file> contains TEXT        file: transcript, events, dump, dialogs, stderr, stdout
   #= <file> lacks TEXT
   #= <file> order A | B | C      the texts appear in this order
   #= audit NAME.dxf              ezdxf audit finds no errors in @OUT@/NAME.dxf
@@ -33,8 +35,8 @@ def read(path):
         return ""
 
 
-def run_host(wine, exe, args, out):
-    proc = subprocess.run([wine, exe] + args, cwd=out, capture_output=True, timeout=100)
+def run_host(wine, exe, args, out, stdin=b""):
+    proc = subprocess.run([wine, exe] + args, cwd=out, input=stdin, capture_output=True, timeout=100)
     return proc.returncode, proc.stdout.decode("utf-8", "replace"), proc.stderr.decode("utf-8", "replace")
 
 
@@ -48,12 +50,15 @@ def main():
     with open(local, "w", encoding="utf-8") as f:
         f.write(text)
     files = {name: os.path.join(out, name + ".txt") for name in ("transcript", "events", "dump", "dialogs")}
-    args = ["--script", winpath(local)]
+    console = "\n#= console" in "\n" + text
+    args = [] if console else ["--script", winpath(local)]
     for name, path in files.items():
         args += ["--" + name, winpath(path)]
-    rc, stdout, stderr = run_host(wine, exe, args, out)
+    typed = "".join(l + "\n" for l in text.splitlines() if l.strip() and not l.startswith("#"))
+    rc, stdout, stderr = run_host(wine, exe, args, out, typed.encode("utf-8") if console else b"")
     outputs = {name: read(path) for name, path in files.items()}
     outputs["stderr"] = stderr
+    outputs["stdout"] = stdout
 
     failures = []
     expected_exit = 0
@@ -61,6 +66,8 @@ def main():
         if not line.startswith("#="):
             continue
         words = line[2:].strip().split(None, 2)
+        if words[0] == "console":
+            continue
         if words[0] == "exit":
             expected_exit = int(words[1])
         elif words[0] == "audit":
