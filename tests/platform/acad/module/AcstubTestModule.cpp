@@ -7,6 +7,7 @@
 #include <commdlg.h>
 
 #include <exception>
+#include <string>
 #include <stdexcept>
 #include <string.h>
 #include <wchar.h>
@@ -45,8 +46,8 @@ void Append(const ACHAR* block, AcDbEntity* ent) {
   ent->close();
 }
 
-// A block of 1000 x 400 x 300: a line, a circle, an ellipse and a face with one
-// invisible edge.
+// A block of 1000 x 400 x 300: a line, a circle, an arc, an ellipse and a face
+// with two invisible edges.
 void BuildBlock() {
   AcDbBlockTable* bt = nullptr;
   if (Db()->getBlockTable(bt, AcDb::kForWrite) != Acad::eOk) return;
@@ -59,6 +60,7 @@ void BuildBlock() {
   if (es != Acad::eOk) return;
   Append(kBlock, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0)));
   Append(kBlock, new AcDbCircle(AcGePoint3d(500, 200, 0), AcGeVector3d::kZAxis, 200));
+  Append(kBlock, new AcDbArc(AcGePoint3d(500, 200, 0), AcGeVector3d::kZAxis, 100, 0, 3.14159265358979323846));
   Append(kBlock, new AcDbEllipse(AcGePoint3d(500, 200, 300), AcGeVector3d::kZAxis, AcGeVector3d(100, 0, 0), 0.5));
   Append(kBlock, new AcDbFace(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), AcGePoint3d(1000, 400, 0), true, true,
                               false, false));
@@ -167,7 +169,10 @@ void Texts() {
   text->setVerticalMode(AcDb::kTextVertMid);
   text->setAlignmentPoint(AcGePoint3d(10, 20, 0));
   AcDbMText* mtext = new AcDbMText;
-  mtext->setContents(L"KERLO \\P1 x 2\u00e4");
+  // Longer than one DXF group holds (250 characters).
+  std::wstring contents = L"KERLO \\P1 x 2\u00e4 ";
+  while (contents.size() < 600) contents += L"Supply 12 l/s, ";
+  mtext->setContents(contents.c_str());
   mtext->setTextStyle(style);
   mtext->setTextHeight(100);
   mtext->setAttachment(AcDbMText::kTopLeft);

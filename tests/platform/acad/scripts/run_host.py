@@ -13,6 +13,8 @@ are checks, run after the host ends:
   #= <file> lacks TEXT
   #= <file> order A | B | C      the texts appear in this order
   #= audit NAME.dxf              ezdxf audit finds no errors in @OUT@/NAME.dxf
+  #= ezdxf NAME.dxf EXPRESSION   ezdxf reads the file as "doc"; the Python
+                                 expression must be true
   #= reopen NAME.dxf NAME.dump   a second run that opens NAME.dxf dumps the same
                                  text as NAME.dump (written by the script's DUMP)
                                  and, saved again, writes the same DXF
@@ -75,6 +77,11 @@ def main():
             audit = subprocess.run(["/usr/bin/python3", "-m", "ezdxf", "audit", path], capture_output=True, text=True)
             if audit.returncode != 0 or "No errors found" not in audit.stdout:
                 failures.append("ezdxf audit of %s:\n%s%s" % (words[1], audit.stdout, audit.stderr))
+        elif words[0] == "ezdxf":
+            import ezdxf
+            doc = ezdxf.readfile(os.path.join(out, words[1]))
+            if not eval(words[2], {"doc": doc}):
+                failures.append("ezdxf: not true: " + words[2])
         elif words[0] == "reopen":
             dxf, dump = words[1], words[2].strip()
             again_dump = os.path.join(out, "reopened.dump")
