@@ -16,7 +16,7 @@ public:
   // Presses OK in up to `expected` boxes; a further box is dismissed after a
   // short wait and counted as shown too.
   explicit MessageBoxAnswers(int expected) {
-    for (int i = 0; i < expected; ++i) driver_.AddLine("msgbox ok");
+    for (int i = 0; i < expected; ++i) driver_.Add(uidriver::Action::MsgBox(IDOK));
     driver_.SetIdleTimeout(3000);
     driver_.Start();
   }
