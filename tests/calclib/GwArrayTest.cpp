@@ -23,14 +23,14 @@ bool AllBytes(const Element& e, unsigned char value) {
 }
 }  // namespace
 
-TEST(GwArray, LayoutIsSixteenBytes) {
+TEST(CalcGwArray, LayoutIsSixteenBytes) {
   EXPECT_EQ(sizeof(gwarray), 16u);
   EXPECT_EQ(offsetof(gwarray, data), 0u);
   EXPECT_EQ(offsetof(gwarray, count), 8u);
   EXPECT_EQ(offsetof(gwarray, elemSize), 12u);
 }
 
-TEST(GwArray, AppendedElementsComeBackByValue) {
+TEST(CalcGwArray, AppendedElementsComeBackByValue) {
   gwarray array;
   memset(&array, 0xCC, sizeof array);
   gwarray_init(&array, sizeof(Element));
@@ -52,7 +52,7 @@ TEST(GwArray, AppendedElementsComeBackByValue) {
   gwarray_free(&array);
 }
 
-TEST(GwArray, IndexOutsideTheArrayGivesMinusOne) {
+TEST(CalcGwArray, IndexOutsideTheArrayGivesMinusOne) {
   gwarray array;
   gwarray_init(&array, sizeof(Element));
   for (unsigned char v = 1; v <= 3; ++v) {
@@ -85,7 +85,7 @@ TEST(GwArray, IndexOutsideTheArrayGivesMinusOne) {
   gwarray_free(&array);
 }
 
-TEST(GwArray, ResetKeepsTheElementSizeFreeClearsIt) {
+TEST(CalcGwArray, ResetKeepsTheElementSizeFreeClearsIt) {
   gwarray array;
   gwarray_init(&array, 8);
   const char element[8] = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
@@ -107,7 +107,7 @@ TEST(GwArray, ResetKeepsTheElementSizeFreeClearsIt) {
   EXPECT_EQ(array.elemSize, 0);
 }
 
-TEST(GwArray, GrowsToManyElements) {
+TEST(CalcGwArray, GrowsToManyElements) {
   gwarray array;
   gwarray_init(&array, sizeof(int));
   for (int i = 0; i < 5000; ++i) ASSERT_EQ(gwarray_append(&array, &i), 0);
@@ -120,7 +120,7 @@ TEST(GwArray, GrowsToManyElements) {
   gwarray_free(&array);
 }
 
-TEST(GwArray, AppendThatCannotBeSizedKeepsTheArray) {
+TEST(CalcGwArray, AppendThatCannotBeSizedKeepsTheArray) {
   // An element size whose next block would exceed the 32-bit block size.
   gwarray array;
   gwarray_init(&array, 0x7FFFFFFF);

@@ -6,7 +6,7 @@
 
 #include "gw_memory.h"
 
-TEST(GwMemory, BlockIsLockedMemoryOfTheGlobalHeap) {
+TEST(CalcGwMemory, BlockIsLockedMemoryOfTheGlobalHeap) {
   char* block = static_cast<char*>(gwGmalloc(64, 0));
   ASSERT_NE(block, nullptr);
   HGLOBAL handle = GlobalHandle(block);
@@ -16,7 +16,7 @@ TEST(GwMemory, BlockIsLockedMemoryOfTheGlobalHeap) {
   EXPECT_EQ(gwGfree(block), 0);
 }
 
-TEST(GwMemory, ReallocKeepsContentsUpToTheSmallerSize) {
+TEST(CalcGwMemory, ReallocKeepsContentsUpToTheSmallerSize) {
   struct Case {
     unsigned from, to;
   };
@@ -35,22 +35,22 @@ TEST(GwMemory, ReallocKeepsContentsUpToTheSmallerSize) {
   }
 }
 
-TEST(GwMemory, ReallocOfNullIsAnAllocation) {
+TEST(CalcGwMemory, ReallocOfNullIsAnAllocation) {
   void* block = gwGrealloc(nullptr, 32, 9001);
   ASSERT_NE(block, nullptr);
   EXPECT_NE(GlobalHandle(block), nullptr);
   EXPECT_EQ(gwGfree(block), 0);
 }
 
-TEST(GwMemory, ZeroSizeStillGivesAFreeableBlock) {
+TEST(CalcGwMemory, ZeroSizeStillGivesAFreeableBlock) {
   void* block = gwGmalloc(0, 0);
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(gwGfree(block), 0);
 }
 
-TEST(GwMemory, FreeOfNullDoesNothing) { EXPECT_EQ(gwGfree(nullptr), 0); }
+TEST(CalcGwMemory, FreeOfNullDoesNothing) { EXPECT_EQ(gwGfree(nullptr), 0); }
 
-TEST(GwMemory, ErrorSinkReturnsItsCode) {
+TEST(CalcGwMemory, ErrorSinkReturnsItsCode) {
   EXPECT_EQ(gwerror(-2, "gwGmalloc() out of memory (0)"), -2);
   EXPECT_EQ(gwerror(7, nullptr), 7);
 }

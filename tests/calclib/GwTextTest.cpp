@@ -6,7 +6,7 @@
 
 #include "gw_text.h"
 
-TEST(GwText, TrimLength) {
+TEST(CalcGwText, TrimLength) {
   struct Case {
     const char* text;
     int n;
@@ -23,14 +23,14 @@ TEST(GwText, TrimLength) {
   }
 }
 
-TEST(GwText, TrimLengthWide) {
+TEST(CalcGwText, TrimLengthWide) {
   EXPECT_EQ(gwtrimlenw(L"ab  ", 10), 2);
   EXPECT_EQ(gwtrimlenw(L"abcdefgh", 6), 6);
   EXPECT_EQ(gwtrimlenw(L"   ", 3), 0);
   EXPECT_EQ(gwtrimlenw(L"abc", 0), 0);
 }
 
-TEST(GwText, TrimLengthOfTextsBeyond32767Characters) {
+TEST(CalcGwText, TrimLengthOfTextsBeyond32767Characters) {
   // The count is full-width: a long text must not wrap into a negative length.
   std::string text(40000, 'x');
   text += "   ";
@@ -40,7 +40,7 @@ TEST(GwText, TrimLengthOfTextsBeyond32767Characters) {
   EXPECT_EQ(strlen(copy.c_str()), 40000u);
 }
 
-TEST(GwText, RightTrimInPlace) {
+TEST(CalcGwText, RightTrimInPlace) {
   char text[] = "AB-12   ";
   gwrtrim(text);
   EXPECT_STREQ(text, "AB-12");
@@ -52,7 +52,7 @@ TEST(GwText, RightTrimInPlace) {
   EXPECT_STREQ(wide, L"Lux 1");
 }
 
-TEST(GwText, CopyTrimLooksAtTheFirstNCharactersOnly) {
+TEST(CalcGwText, CopyTrimLooksAtTheFirstNCharactersOnly) {
   struct Case {
     const char* text;
     int n;
@@ -72,7 +72,7 @@ TEST(GwText, CopyTrimLooksAtTheFirstNCharactersOnly) {
   }
 }
 
-TEST(GwText, SubstringFields) {
+TEST(CalcGwText, SubstringFields) {
   struct Case {
     const char* text;
     int field;
@@ -102,7 +102,7 @@ TEST(GwText, SubstringFields) {
   }
 }
 
-TEST(GwText, SubstringWalksAllFields) {
+TEST(CalcGwText, SubstringWalksAllFields) {
   const char* text = "600;300;;x";
   const char* expected[] = {"600", "300", "", "x"};
   char out[8];
@@ -116,7 +116,7 @@ TEST(GwText, SubstringWalksAllFields) {
   EXPECT_EQ(n, 4);
 }
 
-TEST(GwText, SubstringRefusesMissingTextAndBuffers) {
+TEST(CalcGwText, SubstringRefusesMissingTextAndBuffers) {
   char out[4] = "zz";
   EXPECT_EQ(gwgetsubstring(out, nullptr, ';', 0, 4), nullptr);
   EXPECT_STREQ(out, "");
@@ -125,7 +125,7 @@ TEST(GwText, SubstringRefusesMissingTextAndBuffers) {
   EXPECT_EQ(untouched[0], 'q');  // a buffer of no size is not written
 }
 
-TEST(GwText, PlainDecimalNumbers) {
+TEST(CalcGwText, PlainDecimalNumbers) {
   struct Case {
     const char* text;
     int number;
@@ -141,7 +141,7 @@ TEST(GwText, PlainDecimalNumbers) {
   }
 }
 
-TEST(GwText, UpperCase) {
+TEST(CalcGwText, UpperCase) {
   struct Case {
     unsigned char in, out;
   };

@@ -34,7 +34,7 @@ bool TakeBlock() {
   return true;
 }
 
-class OutOfMemory : public testing::Test {
+class CalcGwOutOfMemory : public testing::Test {
  protected:
   void SetUp() override {
     blocksLeft = -1;
@@ -72,7 +72,7 @@ int gwerror(int code, const char* text) {
   return code;
 }
 
-TEST_F(OutOfMemory, AllocationFailuresAreReportedWithTheirTag) {
+TEST_F(CalcGwOutOfMemory, AllocationFailuresAreReportedWithTheirTag) {
   blocksLeft = 0;
   EXPECT_EQ(gwGmalloc(100, 9001), nullptr);
   EXPECT_EQ(gwGrealloc(nullptr, 100, 0), nullptr);
@@ -82,7 +82,7 @@ TEST_F(OutOfMemory, AllocationFailuresAreReportedWithTheirTag) {
   EXPECT_EQ(reports[1].text, "gwGmalloc() out of memory (0)");
 }
 
-TEST_F(OutOfMemory, FailedReallocLeavesTheOldBlock) {
+TEST_F(CalcGwOutOfMemory, FailedReallocLeavesTheOldBlock) {
   char* block = static_cast<char*>(gwGmalloc(8, 0));
   ASSERT_NE(block, nullptr);
   memcpy(block, "kerlo12", 8);
@@ -96,14 +96,14 @@ TEST_F(OutOfMemory, FailedReallocLeavesTheOldBlock) {
   EXPECT_EQ(gwGfree(block), 0);
 }
 
-TEST_F(OutOfMemory, ReallocOfAForeignPointerIsRefusedSilently) {
+TEST_F(CalcGwOutOfMemory, ReallocOfAForeignPointerIsRefusedSilently) {
   char local[16];
   EXPECT_EQ(gwGrealloc(local, 32, 0), nullptr);
   EXPECT_TRUE(reports.empty());
   EXPECT_EQ(gwGfree(local), 0);  // ignored
 }
 
-TEST_F(OutOfMemory, FailedAppendKeepsTheElementsCollected) {
+TEST_F(CalcGwOutOfMemory, FailedAppendKeepsTheElementsCollected) {
   gwarray array;
   gwarray_init(&array, sizeof(int));
   for (int i = 0; i < 3; ++i) ASSERT_EQ(gwarray_append(&array, &i), 0);
@@ -130,7 +130,7 @@ TEST_F(OutOfMemory, FailedAppendKeepsTheElementsCollected) {
   gwarray_free(&array);
 }
 
-TEST_F(OutOfMemory, MemberListReportsTheFailureInsteadOfAShorterList) {
+TEST_F(CalcGwOutOfMemory, MemberListReportsTheFailureInsteadOfAShorterList) {
   FixtureDatabase fixture("members.zvd");
   ASSERT_TRUE(fixture.ok());
   struct Case {
@@ -159,7 +159,7 @@ TEST_F(OutOfMemory, MemberListReportsTheFailureInsteadOfAShorterList) {
   }
 }
 
-TEST_F(OutOfMemory, WideMemberListReportsTheFailureToo) {
+TEST_F(CalcGwOutOfMemory, WideMemberListReportsTheFailureToo) {
   FixtureDatabase fixture("members.zvd");
   ASSERT_TRUE(fixture.ok());
   zvfm_listw list;
@@ -172,7 +172,7 @@ TEST_F(OutOfMemory, WideMemberListReportsTheFailureToo) {
   zvfm_releasew(&list);
 }
 
-TEST_F(OutOfMemory, AddingOneMemberReturnsTheAppendFailure) {
+TEST_F(CalcGwOutOfMemory, AddingOneMemberReturnsTheAppendFailure) {
   FixtureDatabase fixture("members.zvd");
   ASSERT_TRUE(fixture.ok());
   xvrec rec = xvfindrec(fixture.db(), "ASD", "ASD-M1", XV_FIND_EXACT);

@@ -30,7 +30,7 @@ double FreeSpaceEndReflection(double frequency, double diameter) {
   return 10.0 * log10(1.0 + ratio * ratio);
 }
 
-class RoomDamping : public testing::Test {
+class ZvcaRoomDamping : public testing::Test {
  protected:
   void TearDown() override { zvca_setroomdamp(4.0f); }
 };
@@ -94,7 +94,7 @@ TEST(ZvcaFormulas, InterpolationBetweenOneXGivesY0) {
   }
 }
 
-TEST_F(RoomDamping, ALevelIsTheEnergySumOfWeightedBands) {
+TEST_F(ZvcaRoomDamping, ALevelIsTheEnergySumOfWeightedBands) {
   const float flat0[8] = {0, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_NEAR(zvca_LpA(flat0), 2.987, 0.001);
   const float spectra[][8] = {

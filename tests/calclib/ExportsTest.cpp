@@ -1,0 +1,96 @@
+// The library's interface is reached by name: an outside caller loads
+// ZVD129x64.dll and finds every function with GetProcAddress.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+namespace {
+// Every exported function of the library's foundations, by family.
+const char* const kExports[] = {
+    // memory, growable arrays and texts
+    "gwGmalloc", "gwGrealloc", "gwGfree", "gwerror", "gwarray_init", "gwarray_free", "gwarray_reset",
+    "gwarray_append", "gwarray_set", "gwarray_get", "gwtrimlen", "gwtrimlenw", "gwrtrim", "gwrtrimw",
+    "gwstrncpytrim", "gwgetsubstring", "gwisnumber", "gwtoupper",
+    // drawing, message boxes, list and combo boxes
+    "gwline", "gwellipse", "gwselectobject", "gwdeleteobject", "gwtextout", "gwcreatefont", "gwmessagebox",
+    "gwinfobox", "gwinfoboxf", "gwlistbox_reset", "gwlistbox_addstring", "gwlistbox_setcursel",
+    "gwlistbox_gettext", "gwcombo_reset", "gwcombo_addstring", "gwcombo_gettext",
+    // calculation settings and basic formulas
+    "zvca_setwarningmode", "zvca_setroomdamp", "zvca_msg", "zvca_pdyn", "zvca_ductarea_m2",
+    "zvca_linlog_interp", "zvca_loglin_interp", "zvca_lin_interp", "zvca_LpA", "zvca_endref_A",
+    "zvca_check_end_reflection",
+    // duct sizes
+    "vntds_is_rectangular", "vntds_is_circular", "vntds_copy", "vntds_swap", "vntds_sprintf",
+    "vntds_swprintf", "vntds_sscanf", "vntds_swscanf", "vntds_equal_size", "vntds_greater_b_or_h",
+    "vntds_dekv", "vntds_dhydr", "vntds_diagonal", "vntds_m2", "vntds_vms",
+    // market area and language
+    "zvdcore_init", "zvdcore_initw", "zvdcore_set_market_area", "zvdcore_set_user_lng", "zvdcore_wlxFilename",
+    "zvdcore_wlxFilenamew", "zvdcore_marketArea", "zvdcore_pcodeAttId", "zvdcore_pdescAttId",
+    "zvdcore_weblinkAttId",
+    // record access
+    "zvdf_charsetId", "zvdf_open_database", "zvdf_open_databasew", "zvdf_copyproductcode",
+    "zvdf_copyproductcodew", "zvdf_copyproductdesc", "zvdf_copyproductdescw", "zvdf_copyweblink",
+    "zvdf_copyweblinkw", "zvdf_check_shapedata", "zvdf_load_shapedata", "zvdf_load_ductsize",
+    "zvdf_load_installationdef",
+    // family member lists
+    "zvfm_init", "zvfm_reset", "zvfm_release", "zvfm_is_codeparam_separator", "zvfm_is_member", "zvfm_add",
+    "zvfm_read", "zvfm_get", "zvfm_initw", "zvfm_resetw", "zvfm_releasew", "zvfm_is_memberw", "zvfm_addw",
+    "zvfm_readw", "zvfm_getw",
+    // version
+    "zvd129_version_nmb",
+};
+
+// A function of the library by name, in its own type.
+template <typename Function>
+Function Find(HMODULE module, const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+class Library {
+ public:
+  Library() : module_(LoadLibraryA("ZVD129x64.dll")) {}
+  ~Library() {
+    if (module_) FreeLibrary(module_);
+  }
+  HMODULE get() const { return module_; }
+
+ private:
+  HMODULE module_;
+};
+}  // namespace
+
+TEST(ZvdExports, EveryFunctionIsFoundByName) {
+  Library library;
+  ASSERT_NE(library.get(), nullptr) << GetLastError();
+  for (const char* name : kExports) EXPECT_NE(GetProcAddress(library.get(), name), nullptr) << name;
+}
+
+TEST(ZvdExports, ModuleEntryAndVersion) {
+  Library library;
+  ASSERT_NE(library.get(), nullptr);
+  typedef int (*VersionFunction)(int);
+  VersionFunction version = Find<VersionFunction>(library.get(), "zvd129_version_nmb");
+  ASSERT_NE(version, nullptr);
+  struct Case {
+    int expected, result;
+  };
+  const Case cases[] = {{129, 129}, {128, -129}, {0, -129}, {-129, -129}, {130, -129}};
+  for (const Case& c : cases) EXPECT_EQ(version(c.expected), c.result) << c.expected;
+}
+
+TEST(ZvdExports, ModuleStateStartsFromItsDefaults) {
+  // A fresh load: silent warnings and default market settings.
+  Library library;
+  ASSERT_NE(library.get(), nullptr);
+  typedef short (*ShortFunction)();
+  typedef short (*MessageFunction)(const char*);
+  auto pcode = Find<ShortFunction>(library.get(), "zvdcore_pcodeAttId");
+  auto web = Find<ShortFunction>(library.get(), "zvdcore_weblinkAttId");
+  auto desc = Find<ShortFunction>(library.get(), "zvdcore_pdescAttId");
+  auto msg = Find<MessageFunction>(library.get(), "zvca_msg");
+  ASSERT_TRUE(pcode && web && desc && msg);
+  EXPECT_EQ(pcode(), 1562);
+  EXPECT_EQ(web(), 8529);
+  EXPECT_EQ(desc(), 0);
+  EXPECT_EQ(msg("silent by default"), 0);  // a box would block this test
+}
