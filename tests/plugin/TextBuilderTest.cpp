@@ -64,3 +64,11 @@ TEST(AppendHex, TwoUpperCaseDigitsPerByteHighHalfFirst) {
   AppendHex(t, all, 0);
   EXPECT_EQ(t, "09F0FF7E");
 }
+
+TEST(AppendFormat, AnEncodingErrorAppendsNothingAndEnds) {
+  // A wide character the C locale cannot convert fails at every buffer size.
+  std::string s = "kept";
+  AppendFormat(s, "%ls", L"\x4E2D");
+  EXPECT_EQ(s, "kept");
+  EXPECT_EQ(FormatXmlEscaped("%ls", L"\x4E2D"), "");
+}
