@@ -52,7 +52,7 @@ TEST_F(ModuleProtocol, FailedInitialisationUnloadsAndLeavesNoCommands) {
   SetEnvironmentVariableW(L"ACSTUB_TESTMOD_FAIL_INIT", nullptr);
   EXPECT_EQ(GetModuleHandleW(L"acstub_testmod.arx"), nullptr);
   EXPECT_EQ(acstubFindCommand(L"TBUILD"), nullptr);  // its commands would call freed code
-  EXPECT_NE(acstubEvents().find(L"removed 11 command(s) left by acstub_testmod.arx"), std::wstring::npos);
+  EXPECT_NE(acstubEvents().find(L"removed 12 command(s) left by acstub_testmod.arx"), std::wstring::npos);
 }
 
 TEST_F(ModuleProtocol, CommandStackRefusesDuplicatesAndRemovesGroups) {

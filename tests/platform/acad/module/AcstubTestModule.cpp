@@ -223,6 +223,14 @@ void FileDialogCmd() {
   else acutPrintf(L"file: cancelled %lu\n", CommDlgExtendedError());
 }
 
+// Leaves the last entity open and a selection set unfreed, as a faulty command would.
+void Leak() {
+  AcDbEntity* ent = nullptr;
+  acdbOpenObject(ent, LastId(), AcDb::kForRead);
+  ads_name ss;
+  acedSSGet(L"L", nullptr, nullptr, nullptr, ss);
+}
+
 void Throw() { throw std::runtime_error("thrown by a test command"); }
 
 void Crash() {
@@ -237,7 +245,8 @@ struct Entry {
 const Entry kCommands[] = {{L"TBUILD", BuildBlock}, {L"TINSERT", Insert}, {L"TSELECT", Select},
                            {L"TPICK", Pick},        {L"TXDATA", XData},   {L"TTEXTS", Texts},
                            {L"TPOINT", GetPoint},   {L"TTHROW", Throw},   {L"TCRASH", Crash},
-                           {L"TMSGBOX", MessageBoxCmd}, {L"TFILEDLG", FileDialogCmd}};
+                           {L"TMSGBOX", MessageBoxCmd}, {L"TFILEDLG", FileDialogCmd},
+                           {L"TLEAK", Leak}};
 }  // namespace
 
 extern "C" __declspec(dllexport) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
