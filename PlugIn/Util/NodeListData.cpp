@@ -1,0 +1,46 @@
+#include "NodeListData.h"
+
+#include "Dbg.h"
+#include "gwMemory.h"
+
+#include <string.h>
+
+namespace {
+const int kTagNewRows = 10020;
+const int kTagGrowRows = 10021;
+}  // namespace
+
+int CountNodeListData(const NodeListData* list) {
+  int n = 0;
+  if (list)
+    while (list[n].ObjectId[0]) ++n;
+  return n;
+}
+
+int InsertNodeListDataItem(NodeListData** list, const NodeListData* data) {
+  if (!list) {
+    DBG_ERROR("Wrong parameter NodeListData == NULL");
+    return -1;
+  }
+  if (!data) {
+    DBG_ERROR("Wrong parameter newData == NULL");
+    return -1;
+  }
+  int n = CountNodeListData(*list);
+  size_t bytes = (static_cast<size_t>(n) + 2) * sizeof(NodeListData);
+  void* block = *list ? gwGrealloc(*list, bytes, kTagGrowRows) : gwGmalloc(bytes, kTagNewRows);
+  if (!block) return -1;
+
+  NodeListData* rows = static_cast<NodeListData*>(block);
+  memcpy(&rows[n], data, sizeof(NodeListData));
+  memset(&rows[n + 1], 0, sizeof(NodeListData));
+  *list = rows;
+  return 0;
+}
+
+int FreeNodeListData(NodeListData** list) {
+  if (!list) return 0;
+  if (*list) gwGfree(*list);
+  *list = nullptr;
+  return 0;
+}
