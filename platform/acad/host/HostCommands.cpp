@@ -11,6 +11,7 @@
 //   SETENV <name> [value]     set (or, without a value, remove) an environment variable
 //   QUIT                      end the script here
 #include "HostSession.h"
+#include "acad/acstubFile.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -146,11 +147,7 @@ bool Session::RunHostCommand(const std::string& word, const std::vector<std::str
     status(acstubSaveDxf(Db(), ResolvePath(args[0]), error), "SAVE: " + error);
   } else if (word == "dump") {
     if (!need(1)) return true;
-    std::string text = acstubDumpDrawing(Db());
-    FILE* f = _wfopen(ResolvePath(args[0]).c_str(), L"wb");
-    bool ok = f && fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (f) ok = fclose(f) == 0 && ok;
-    status(ok, "DUMP: cannot write " + args[0]);
+    status(AcstubWriteWholeFile(ResolvePath(args[0]), acstubDumpDrawing(Db())), "DUMP: cannot write " + args[0]);
   } else {
     return false;
   }

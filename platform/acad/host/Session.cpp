@@ -2,6 +2,7 @@
 // and the checks after each command.
 #include "HostSession.h"
 
+#include "acad/acstubFile.h"
 #include "uidriver.h"
 
 #include <ctype.h>
@@ -22,24 +23,8 @@ bool IsAnswerKind(const std::string& word) {
   return false;
 }
 
-std::string ReadFileText(const std::wstring& path, bool& ok) {
-  std::string text;
-  FILE* f = _wfopen(path.c_str(), L"rb");
-  ok = f != nullptr;
-  if (!f) return text;
-  char buf[8192];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-  fclose(f);
-  return text;
-}
-
 bool WriteFileText(const std::wstring& path, const std::string& text) {
-  if (path.empty()) return true;
-  FILE* f = _wfopen(path.c_str(), L"wb");
-  if (!f) return false;
-  bool ok = fwrite(text.data(), 1, text.size(), f) == text.size();
-  return fclose(f) == 0 && ok;
+  return path.empty() || AcstubWriteWholeFile(path, text);
 }
 
 // A person at the console answers the library's requests.
@@ -163,9 +148,8 @@ int Session::Run() {
 }
 
 int Session::RunScript() {
-  bool ok = false;
-  std::string text = ReadFileText(options_.script, ok);
-  if (!ok) {
+  std::string text;
+  if (!AcstubReadWholeFile(options_.script, text)) {
     Fail("cannot read the script " + acstubToUtf8(options_.script));
     return 1;
   }

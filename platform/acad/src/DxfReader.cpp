@@ -3,6 +3,7 @@
 // blocks and entities with their handles and XData. Bad input gives a message
 // naming the line, never a half-read drawing.
 #include "acstubInternal.h"
+#include "acad/acstubFile.h"
 
 #include <math.h>
 #include <stdio.h>
@@ -494,16 +495,11 @@ private:
 }  // namespace
 
 AcDbDatabase* acstubReadDxf(const std::wstring& path, std::string& error) {
-  FILE* f = _wfopen(path.c_str(), L"rb");
-  if (!f) {
+  std::string text;
+  if (!AcstubReadWholeFile(path, text)) {
     error = "cannot open " + Utf8(path);
     return nullptr;
   }
-  std::string text;
-  char buf[65536];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-  fclose(f);
   try {
     return Reader(text).read();
   } catch (const Failure& failure) {

@@ -4,6 +4,7 @@
 // markers get handles above the drawing's own, so a drawing read back and
 // written again gives the same file.
 #include "acstubInternal.h"
+#include "acad/acstubFile.h"
 
 #include <math.h>
 #include <stdio.h>
@@ -402,14 +403,9 @@ bool acstubSaveDxf(AcDbDatabase* db, const std::wstring& path, std::string& erro
     error = "no drawing is open";
     return false;
   }
-  std::string text = Writer(db).write();
-  FILE* f = _wfopen(path.c_str(), L"wb");
-  if (!f) {
+  if (!AcstubWriteWholeFile(path, Writer(db).write())) {
     error = "cannot write " + Utf8(path);
     return false;
   }
-  bool ok = fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = fclose(f) == 0 && ok;
-  if (!ok) error = "cannot write " + Utf8(path);
-  return ok;
+  return true;
 }
