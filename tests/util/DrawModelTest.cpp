@@ -23,7 +23,7 @@ std::string Records() {
   return productdb::HeaderRecord() +
          "record OTP \"DM-*\"\n  1150 = 2\n  1525 = \"SV-HOOD-WALL\"\n  1604 = \"DM-1\" \"DM-OWN\"\n"
          "record OTP \"DM-1\"\n  1507 = \"L=1500;W=800;H=500;\"\n"
-         "record OTP \"DM-OWN\"\n  1525 = \"SV-HOOD-ISLAND\"\n"
+         "record OTP \"DM-OWN\"\n  1525 = \"SV-LIGHT-PENDANT\"\n"
          "record OTP \"DM-NOMODEL\"\n"
          "record OTP \"DM-MISSING\"\n  1525 = \"SV-NOT-THERE\"\n"
          "record OTP \"DM-NOBLOCK\"\n  1525 = \"SV-NO-BLOCK\"\n"
@@ -126,7 +126,7 @@ class DrawModelTest : public testing::Test {
     return DrawModel(nullptr, nullptr, nullptr, &out, db.db(), id, "OTP", "DM-*", "OTP", params, 0, 0,
                      MODEL_PICTURE_FACES, noCat, MODEL_VIEW_DEFAULT, 1.0, 0, 0);
   }
-  FixtureDatabase db{"models", Records(), {"SV-HOOD-WALL", "SV-HOOD-ISLAND"}};
+  FixtureDatabase db{"models", Records(), {"SV-HOOD-WALL", "SV-LIGHT-PENDANT"}};
 };
 
 // A window with a client area of a known size.
@@ -180,7 +180,7 @@ TEST_F(DrawModelTest, AProductsOwnModelWins) {
             0);
   const bool same = own.Get()->count == family.Get()->count &&
                     memcmp(own.Get()->items, family.Get()->items, sizeof(fk_model_item) * own.Get()->count) == 0;
-  EXPECT_FALSE(same) << "the island model, not the family's wall model";
+  EXPECT_FALSE(same) << "the light model, not the family's wall model";
 }
 
 TEST_F(DrawModelTest, OtherTypesHandBackThePictureItself) {
