@@ -1,15 +1,11 @@
 // ZVD129x64.dll, the product calculation and diagram library: the public
-// interface of its foundations. Every function is exported by name (see
-// ZVD129x64.def) and keeps module-wide settings without locks: callers run on
-// the host's main thread.
+// interface of its foundations. Every function declared here is exported by
+// name (see ZVD129x64.def); the library keeps its module-wide settings without
+// locks, so callers run on the host's main thread. The gw utility functions
+// (gw_*.h) are the library's own and are not exported; gwarray appears here
+// only as the head of a member list.
 #pragma once
 
-#include "gw_array.h"
-#include "gw_draw.h"
-#include "gw_listbox.h"
-#include "gw_memory.h"
-#include "gw_msgbox.h"
-#include "gw_text.h"
 #include "vntds.h"
 #include "zvca_basic.h"
 #include "zvca_flowdata.h"

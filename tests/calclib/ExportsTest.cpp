@@ -7,14 +7,6 @@
 namespace {
 // Every exported function of the library's foundations, by family.
 const char* const kExports[] = {
-    // memory, growable arrays and texts
-    "gwGmalloc", "gwGrealloc", "gwGfree", "gwerror", "gwarray_init", "gwarray_free", "gwarray_reset",
-    "gwarray_append", "gwarray_set", "gwarray_get", "gwtrimlen", "gwtrimlenw", "gwrtrim", "gwrtrimw",
-    "gwstrncpytrim", "gwgetsubstring", "gwisnumber", "gwtoupper",
-    // drawing, message boxes, list and combo boxes
-    "gwline", "gwellipse", "gwselectobject", "gwdeleteobject", "gwtextout", "gwcreatefont", "gwmessagebox",
-    "gwinfobox", "gwinfoboxf", "gwlistbox_reset", "gwlistbox_addstring", "gwlistbox_setcursel",
-    "gwlistbox_gettext", "gwcombo_reset", "gwcombo_addstring", "gwcombo_gettext",
     // calculation settings and basic formulas
     "zvca_setwarningmode", "zvca_setroomdamp", "zvca_msg", "zvca_pdyn", "zvca_ductarea_m2",
     "zvca_linlog_interp", "zvca_loglin_interp", "zvca_lin_interp", "zvca_LpA", "zvca_endref_A",
@@ -46,6 +38,17 @@ Function Find(HMODULE module, const char* name) {
   return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
+// The library's own utility functions: the plug-in module has functions of
+// the same names, so these must not be reachable from outside.
+const char* const kInternal[] = {
+    "gwGmalloc", "gwGrealloc", "gwGfree", "gwerror", "gwarray_init", "gwarray_free", "gwarray_reset",
+    "gwarray_append", "gwarray_set", "gwarray_get", "gwtrimlen", "gwtrimlenw", "gwrtrim", "gwrtrimw",
+    "gwstrncpytrim", "gwgetsubstring", "gwisnumber", "gwtoupper", "gwline", "gwellipse", "gwselectobject",
+    "gwdeleteobject", "gwtextout", "gwcreatefont", "gwmessagebox", "gwinfobox", "gwinfoboxf",
+    "gwlistbox_reset", "gwlistbox_addstring", "gwlistbox_setcursel", "gwlistbox_gettext", "gwcombo_reset",
+    "gwcombo_addstring", "gwcombo_gettext",
+};
+
 class Library {
  public:
   Library() : module_(LoadLibraryA("ZVD129x64.dll")) {}
@@ -63,6 +66,12 @@ TEST(ZvdExports, EveryFunctionIsFoundByName) {
   Library library;
   ASSERT_NE(library.get(), nullptr) << GetLastError();
   for (const char* name : kExports) EXPECT_NE(GetProcAddress(library.get(), name), nullptr) << name;
+}
+
+TEST(ZvdExports, UtilityFunctionsStayInside) {
+  Library library;
+  ASSERT_NE(library.get(), nullptr);
+  for (const char* name : kInternal) EXPECT_EQ(GetProcAddress(library.get(), name), nullptr) << name;
 }
 
 TEST(ZvdExports, ModuleEntryAndVersion) {

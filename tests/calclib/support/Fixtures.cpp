@@ -4,16 +4,20 @@
 
 namespace calclibtest {
 
-std::string FixturePath(const char* name) {
+std::string DataPath(const char* name) {
   char module[MAX_PATH] = {0};
   DWORD length = GetModuleFileNameA(nullptr, module, MAX_PATH);
   std::string folder(module, length);
   folder = folder.substr(0, folder.find_last_of("\\/") + 1);
-  return folder + "calclib_fixtures\\" + name;
+  return folder + name;
 }
 
-FixtureDatabase::FixtureDatabase(const char* name)
-    : db_(xvopendatabase("", FixturePath(name).c_str(), XV_OPEN_READ)) {}
+std::string FixturePath(const char* name) { return DataPath("calclib_fixtures\\") + name; }
+
+FixtureDatabase::FixtureDatabase(const char* name) : FixtureDatabase(FixturePath(name)) {}
+
+FixtureDatabase::FixtureDatabase(const std::string& path)
+    : db_(xvopendatabase("", path.c_str(), XV_OPEN_READ)) {}
 
 FixtureDatabase::~FixtureDatabase() {
   if (db_ >= 0) xvclosedatabase(db_);

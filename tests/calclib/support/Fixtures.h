@@ -10,11 +10,16 @@ namespace calclibtest {
 
 // Full path of a built fixture file, e.g. FixturePath("members.zvd").
 std::string FixturePath(const char* name);
+// Full path of a file of the sample data beside the programs, e.g.
+// DataPath("Kerlo_17a.zvd") or DataPath("fixtures\\member-lists.zvd").
+std::string DataPath(const char* name);
 
 // A fixture database opened read-only for one test, closed at its end.
 class FixtureDatabase {
  public:
+  // A fixture of this folder by name, or any database by its full path.
   explicit FixtureDatabase(const char* name);
+  explicit FixtureDatabase(const std::string& path);
   ~FixtureDatabase();
   FixtureDatabase(const FixtureDatabase&) = delete;
   FixtureDatabase& operator=(const FixtureDatabase&) = delete;
