@@ -240,6 +240,7 @@ private:
 
   AcDbObjectId add(AcDbObject* obj, AcDbObjectId owner, const Pair* handle) {
     uint64_t h = handle ? Handle(*handle) : 0;
+    if (h >= kSyntheticBase) fail(*handle, "a handle this host does not read");
     if (h && db_->imp()->byHandle.count(h)) {
       delete obj;
       fail(*handle, "the handle is used twice");
@@ -397,11 +398,9 @@ private:
       return AcDbObjectId::kNull;
     }
     AcDbEntityData* d = e->entImp();
-    d->layer = FindRecord(db_->imp()->layerTable, Decode(f.str(8, "0")));
-    if (d->layer.isNull()) {
-      delete e;
-      fail(f.pairs[0], "an entity on a layer that does not exist");
-    }
+    std::wstring layerName = Decode(f.str(8, "0"));
+    d->layer = FindRecord(db_->imp()->layerTable, layerName);
+    if (d->layer.isNull()) d->layer = implicitLayer(layerName, e, f);
     if (f.find(6)) {
       d->linetype = FindRecord(db_->imp()->linetypeTable, Decode(f.str(6)));
       if (d->linetype.isNull()) {
@@ -418,6 +417,19 @@ private:
     AcDbObjectId id = add(e, owner, f.find(5));
     xdata(e, f.xdata);
     return id;
+  }
+
+  // A layer that entities name but the table lacks is made, as AutoCAD does when
+  // it reads such a file: colour 7, CONTINUOUS.
+  AcDbObjectId implicitLayer(const std::wstring& name, AcDbEntity* e, const Fields& f) {
+    auto* layer = new AcDbLayerTableRecord;
+    if (layer->setName(name.c_str()) != Acad::eOk) {
+      delete layer;
+      delete e;
+      fail(f.pairs[0], "an entity on a layer with an invalid name");
+    }
+    layerLinetypes_.push_back({layer, L"CONTINUOUS"});
+    return add(layer, db_->imp()->layerTable, nullptr);
   }
 
   void xdata(AcDbObject* obj, const std::vector<Pair>& pairs) {
@@ -479,8 +491,20 @@ private:
     // drawing's own ended when it was written (the writer gives its first extra
     // handle, the VPORT table's, the drawing's next one): erased objects' handles
     // are not given again.
-    d->nextHandle = d->byHandle.empty() ? 1 : d->byHandle.rbegin()->first + 1;
-    if (vportHandle_ > d->nextHandle && vportHandle_ < 0xF0000000) d->nextHandle = vportHandle_;
+    uint64_t next = 1;
+    std::vector<AcDbStub*> synthetic;
+    for (auto& entry : d->byHandle) {
+      if (entry.first >= kSyntheticBase) synthetic.push_back(entry.second);
+      else next = entry.first + 1;
+    }
+    if (vportHandle_ > next && vportHandle_ < kSyntheticBase) next = vportHandle_;
+    // Objects the file did not hold (implicit layers) get the handles after it.
+    for (AcDbStub* stub : synthetic) {
+      d->byHandle.erase(stub->handle.value());
+      stub->handle = AcDbHandle(next);
+      d->byHandle[next++] = stub;
+    }
+    d->nextHandle = next;
   }
 
   std::vector<Pair> pairs_;
@@ -489,7 +513,8 @@ private:
   std::wstring clayer_;
   std::vector<std::pair<AcDbLayerTableRecord*, std::wstring>> layerLinetypes_;
   std::unordered_set<std::string> unknown_;
-  uint64_t syntheticHandle_ = 0xF0000000;
+  static constexpr uint64_t kSyntheticBase = 0xF000000000000000ull;
+  uint64_t syntheticHandle_ = kSyntheticBase;
   uint64_t vportHandle_ = 0;
 };
 }  // namespace

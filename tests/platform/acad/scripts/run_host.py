@@ -5,7 +5,8 @@ Usage: run_host.py WINE ACADHOST SCRIPT OUTDIR
 
 The script is an ordinary host script. "@BIN@" stands for the folder of
 acadhost.exe and "@OUT@" for OUTDIR (Windows paths). Lines starting with "#="
-are checks, run after the host ends:
+are checks, run after the host ends; lines starting with "#!" are Python run
+before it (with ezdxf and "out", the output folder), to make fixture drawings:
   #= exit N                      the host's exit code (default 0)
   #= console                     type the script's lines at the console instead
                                  of passing it with --script
@@ -48,6 +49,10 @@ def main():
     os.makedirs(out)
     bindir = os.path.dirname(os.path.abspath(exe))
     text = read(script).replace("@BIN@", winpath(bindir)).replace("@OUT@", winpath(out))
+    setup = "\n".join(l[3:] for l in text.splitlines() if l.startswith("#! "))
+    if setup:
+        import ezdxf
+        exec(setup, {"ezdxf": ezdxf, "out": out, "os": os})
     local = os.path.join(out, "script.scr")
     with open(local, "w", encoding="utf-8") as f:
         f.write(text)
