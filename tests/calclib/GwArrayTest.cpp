@@ -120,14 +120,16 @@ TEST(CalcGwArray, GrowsToManyElements) {
   gwarray_free(&array);
 }
 
-TEST(CalcGwArray, AppendThatCannotBeSizedKeepsTheArray) {
-  // An element size whose next block would exceed the 32-bit block size.
-  gwarray array;
-  gwarray_init(&array, 0x7FFFFFFF);
-  array.count = 2;  // as if two elements were held; 3 x 2 GiB does not fit 32 bits
-  char dummy = 0;
-  void* data = array.data;
-  EXPECT_EQ(gwarray_append(&array, &dummy), -2);
-  EXPECT_EQ(array.count, 2);
-  EXPECT_EQ(array.data, data);
+TEST(CalcGwArray, AppendThatCannotBeSizedIsRefused) {
+  // A header whose next block has no 32-bit size (a broken element size)
+  // gets the out-of-memory answer and stays as it was.
+  char dummy[8] = {0};
+  for (int elemSize : {-1, -338}) {
+    gwarray array;
+    gwarray_init(&array, elemSize);
+    EXPECT_EQ(gwarray_append(&array, dummy), -2) << elemSize;
+    EXPECT_EQ(array.data, nullptr);
+    EXPECT_EQ(array.count, 0);
+    EXPECT_EQ(array.elemSize, elemSize);
+  }
 }

@@ -54,3 +54,10 @@ TEST(CalcGwMemory, ErrorSinkReturnsItsCode) {
   EXPECT_EQ(gwerror(-2, "gwGmalloc() out of memory (0)"), -2);
   EXPECT_EQ(gwerror(7, nullptr), 7);
 }
+
+TEST(CalcGwMemory, PointersThatAreNotBlocksAreLeftAlone) {
+  char local[32] = "not a block";
+  EXPECT_EQ(gwGrealloc(local, 64, 0), nullptr);
+  EXPECT_EQ(gwGfree(local), 0);
+  EXPECT_STREQ(local, "not a block");
+}
