@@ -8,7 +8,13 @@ AcDbDatabase* AcDbObjectId::database() const { return acstub::IsLiveStub(stub_) 
 AcDbObject::AcDbObject() : imp_(new AcDbObjectData) {}
 
 AcDbObject::~AcDbObject() {
-  // A database-resident object is deleted only by its database, which clears stub.
+  // Only its database deletes a resident object (it clears stub first). A module
+  // that deletes one itself gets it erased and logged, not a double delete later.
+  if (AcDbStub* stub = imp_->stub) {
+    stub->object = nullptr;
+    stub->erased = true;
+    acstubLogEvent(L"deleted while in the drawing: " + acstub::HandleText(stub->handle));
+  }
   delete imp_;
 }
 

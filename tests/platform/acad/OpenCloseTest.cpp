@@ -110,3 +110,16 @@ TEST_F(OpenClose, NoWorkingDrawingGivesNull) {
   resbuf rb;
   EXPECT_EQ(acedGetVar(L"TILEMODE", &rb), RTERROR);
 }
+
+TEST_F(OpenClose, DeletingAResidentObjectIsLoggedAndLeavesTheDrawingSound) {
+  acstubClearEvents();
+  AcDbObjectId id = AppendTo(ACDB_MODEL_SPACE, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+  AcDbEntity* ent = nullptr;
+  ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForWrite), Acad::eOk);
+  delete ent;  // wrong: the drawing owns it
+  EXPECT_NE(acstubEvents().find(L"deleted while in the drawing: E"),
+            std::wstring::npos);
+  EXPECT_NE(acdbOpenObject(ent, id, AcDb::kForRead, true), Acad::eOk);
+  EXPECT_EQ(acstubDumpDrawing(db()).find("AcDbLine"), std::string::npos);
+  acstubNewDrawing();  // deleting the old drawing does not delete the line again
+}
