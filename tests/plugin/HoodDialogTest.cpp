@@ -1,0 +1,563 @@
+// The hood dialog run as a user runs it, through the UI driver: it starts
+// from the application's values, relists and recalculates on every change,
+// applies the K, side, clamp and height rules, switches the database, and on
+// OK builds the hood record and copies the values back.
+#include "AddHoodDialog.h"
+#include "FixtureDatabase.h"
+#include "KerloApp.h"
+#include "KerloAppEnvironment.h"
+#include "MessageBoxAnswers.h"
+#include "NodeListGetData.h"
+#include "ProductDialogProcedure.h"
+#include "ShowAddHoodDialog.h"
+#include "UpdateServiceStub.h"
+#include "resource.h"
+
+#include <uidriver.h>
+#include <uiscreenshot.h>
+#include <ticpp.h>
+
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <algorithm>
+#include <memory>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using uidriver::Action;
+using uidriver::ControlState;
+using uidriver::WindowRecord;
+
+namespace {
+
+const int kSideEdits[] = {IDC_NORTH_START, IDC_NORTH_DEPTH, IDC_NORTH_LENGTH, IDC_SOUTH_START,
+                          IDC_SOUTH_DEPTH, IDC_SOUTH_LENGTH, IDC_WEST_START,  IDC_WEST_DEPTH,
+                          IDC_WEST_LENGTH, IDC_EAST_START,  IDC_EAST_DEPTH,  IDC_EAST_LENGTH};
+const int kSideLabels[] = {IDC_NORTH_START_LABEL, IDC_NORTH_DEPTH_LABEL, IDC_NORTH_LENGTH_LABEL, IDC_NORTH_START_MM,
+                           IDC_NORTH_DEPTH_MM,    IDC_NORTH_LENGTH_MM,   IDC_SOUTH_START_LABEL,  IDC_SOUTH_DEPTH_LABEL,
+                           IDC_SOUTH_LENGTH_LABEL, IDC_SOUTH_START_MM,   IDC_SOUTH_DEPTH_MM,     IDC_SOUTH_LENGTH_MM,
+                           IDC_WEST_START_LABEL,  IDC_WEST_DEPTH_LABEL,  IDC_WEST_LENGTH_LABEL,  IDC_WEST_START_MM,
+                           IDC_WEST_DEPTH_MM,     IDC_WEST_LENGTH_MM,    IDC_EAST_START_LABEL,   IDC_EAST_DEPTH_LABEL,
+                           IDC_EAST_LENGTH_LABEL, IDC_EAST_START_MM,     IDC_EAST_DEPTH_MM,      IDC_EAST_LENGTH_MM};
+const int kIndentRadios[] = {IDC_NORTH_INDENT, IDC_SOUTH_INDENT, IDC_WEST_INDENT, IDC_EAST_INDENT};
+
+// What one run of the dialog gave.
+struct DialogRun {
+  int result = 0;
+  std::string info;
+  std::vector<WindowRecord> snapshots;  // in the order they were taken
+  std::vector<WindowRecord> records;
+  std::vector<std::string> errors;
+  size_t pending = 0;
+};
+
+DialogRun RunDialog(KerloApp& app, const std::vector<Action>& actions) {
+  uidriver::Driver driver;
+  for (const Action& action : actions) driver.Add(action);
+  driver.SetIdleTimeout(8000);
+  driver.Start();
+  DialogRun run;
+  run.info = "untouched";
+  run.result = ShowAddHoodDialog(nullptr, &app, &run.info);
+  driver.Stop();
+  run.records = driver.Records();
+  for (const WindowRecord& r : run.records)
+    if (r.why == "snapshot") run.snapshots.push_back(r);
+  run.errors = driver.Errors();
+  run.pending = driver.Pending();
+  return run;
+}
+
+const ControlState& Control(const WindowRecord& record, int id) {
+  static ControlState missing;
+  const ControlState* state = record.Find(id);
+  EXPECT_NE(state, nullptr) << "control " << id;
+  return state ? *state : missing;
+}
+
+std::string Text(const WindowRecord& record, int id) { return Control(record, id).text; }
+bool Enabled(const WindowRecord& record, int id) { return Control(record, id).enabled; }
+int Check(const WindowRecord& record, int id) { return Control(record, id).check; }
+std::string Selected(const WindowRecord& record, int id) {
+  const ControlState& c = Control(record, id);
+  return c.selected >= 0 && c.selected < static_cast<int>(c.items.size()) ? c.items[c.selected] : "";
+}
+
+// The attributes of an element in their order.
+std::vector<std::pair<std::string, std::string>> Attributes(const ticpp::Element& element) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const TiXmlAttribute* a = element.GetTiXmlPointer()->FirstAttribute(); a; a = a->Next())
+    out.emplace_back(a->Name(), a->Value());
+  return out;
+}
+
+// The child elements with their texts, in their order.
+std::vector<std::pair<std::string, std::string>> Children(const ticpp::Element& element) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const ticpp::Element& child : element.ChildElements()) out.emplace_back(child.Value(), child.GetText(false));
+  return out;
+}
+
+void Set(char (&field)[KERLO_DIM_SIZE], const char* text) {
+  strncpy(field, text, KERLO_DIM_SIZE - 1);
+  field[KERLO_DIM_SIZE - 1] = 0;
+}
+
+// Hood values as a designer left them in the last command.
+void StartValues(KerloApp& app) {
+  app.IHoodType = 1;
+  app.IHoodID = 0;
+  Set(app.HoodLength_mm, "2000");
+  Set(app.HoodWidth_mm, "1000");
+  Set(app.HoodIHeight_mm, "550");
+  Set(app.HoodHeightOfTop_mm, "2400");
+  Set(app.HoodHeightOfBottom_mm, "");
+  Set(app.IHeightCoverBoard_mm, "");
+  app.VisibleLogo = 1;
+  app.Indentation = 1;
+  Set(app.StartingNorth_mm, "300");
+  Set(app.LengthNorth_mm, "200");
+  Set(app.WidthNorth_mm, "800");
+  for (uint8_t* flag : {&app.VisibleNorth, &app.VisibleSouth, &app.VisibleWest, &app.VisibleEast,
+                        &app.VisibleCoverBoardNorth, &app.VisibleCoverBoardSouth, &app.VisibleCoverBoardWest,
+                        &app.VisibleCoverBoardEast})
+    *flag = 1;
+}
+
+// The ids of the hood rows the app's database offers for a hood type.
+std::vector<std::string> HoodIds(xvdb db, int hoodType) {
+  NodeListData* rows = nullptr;
+  ComboListData* items = nullptr;
+  float selection = 0;
+  GetList(db, PRODUCT_KIND_HOOD, hoodType, "", &rows, &items, &selection);
+  std::vector<std::string> ids;
+  for (int i = 0; i < CountNodeListData(rows); ++i) ids.push_back(rows[i].ObjectId);
+  FreeNodeListData(&rows);
+  FreeComboListData(&items);
+  return ids;
+}
+
+int IndexOf(const std::vector<std::string>& ids, const std::string& id) {
+  for (size_t i = 0; i < ids.size(); ++i)
+    if (ids[i] == id) return static_cast<int>(i);
+  return -1;
+}
+
+std::string ScreenshotPath(const std::string& name) {
+  return KerloAppEnvironment::ProgramFolder() + "\\..\\screenshots\\" + name + ".png";
+}
+
+class HoodDialog : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(env.registry.ok());
+    app.reset(new KerloApp);
+    ASSERT_GE(app->Database, 0) << "the sample database opens";
+    StartValues(*app);
+  }
+  void TearDown() override { app.reset(); }
+  void ExpectClean(const DialogRun& run) {
+    EXPECT_TRUE(run.errors.empty()) << (run.errors.empty() ? "" : run.errors.front());
+    EXPECT_EQ(run.pending, 0u);
+  }
+
+  KerloAppEnvironment env;
+  std::unique_ptr<KerloApp> app;
+};
+
+}  // namespace
+
+TEST_F(HoodDialog, OpensWithTheAppsValuesAndCancelLeavesThemAsTheyWere) {
+  app->IHoodID = 2;
+  const std::vector<std::string> hoods = HoodIds(app->Database, 1);
+  DialogRun run = RunDialog(*app, {Action::Snapshot(), Action::Cancel()});
+  ExpectClean(run);
+  EXPECT_EQ(run.result, -1);
+  EXPECT_EQ(run.info, "");
+  ASSERT_EQ(run.snapshots.size(), 1u);
+  const WindowRecord& shown = run.snapshots[0];
+  EXPECT_EQ(shown.title.rfind("Kerlo - add hood module ", 0), 0u) << shown.title;
+  EXPECT_EQ(Text(shown, IDC_HOOD_LENGTH), "2000");
+  EXPECT_EQ(Text(shown, IDC_HOOD_WIDTH), "1000");
+  EXPECT_EQ(Text(shown, IDC_HOOD_HEIGHT), "550");
+  EXPECT_EQ(Text(shown, IDC_HOOD_TOP), "2400");
+  EXPECT_EQ(Text(shown, IDC_HOOD_BOTTOM), "1850") << "worked out on opening";
+  EXPECT_EQ(Text(shown, IDC_NORTH_START), "300");
+  EXPECT_EQ(Text(shown, IDC_NORTH_DEPTH), "200");
+  EXPECT_EQ(Text(shown, IDC_NORTH_LENGTH), "800");
+  EXPECT_EQ(Control(shown, IDC_HOOD_PRODUCT).items, hoods);
+  EXPECT_EQ(Selected(shown, IDC_HOOD_PRODUCT), hoods[2]);
+  EXPECT_EQ(Check(shown, IDC_HOOD_TYPE_HOOD), BST_CHECKED);
+  EXPECT_EQ(Check(shown, IDC_HOOD_TYPE_CEILING), BST_UNCHECKED);
+  EXPECT_EQ(Check(shown, IDC_HOOD_DB_LOCAL), BST_CHECKED);
+  EXPECT_EQ(Check(shown, IDC_NORTH_INDENT), BST_CHECKED);
+  EXPECT_EQ(Check(shown, IDC_HOOD_LOGO), BST_CHECKED);
+  EXPECT_EQ(Text(shown, IDC_HOOD_DB_NAME), app->TK_DB_Local_Name);
+  EXPECT_TRUE(Enabled(shown, IDC_HOOD_DB_CHANGE));
+  EXPECT_EQ(Text(shown, IDOK), "Ok");
+  EXPECT_EQ(Text(shown, IDCANCEL), "Cancel");
+  EXPECT_EQ(Text(shown, IDC_HOOD_TYPE_LABEL), "Type");
+  for (int radio : kIndentRadios) EXPECT_EQ(Text(shown, radio), "Intendation");
+  EXPECT_EQ(Text(shown, IDC_NORTH_VISIBLE), "Visible");
+  EXPECT_EQ(Text(shown, IDC_WEST_COVER), "Cover board");
+  // Cancel copies nothing back.
+  EXPECT_EQ(app->IHoodID, 2);
+  EXPECT_STREQ(app->HoodHeightOfBottom_mm, "");
+}
+
+TEST_F(HoodDialog, OkBuildsTheHoodRecordAndCopiesTheValuesBack) {
+  const std::vector<std::string> hoods = HoodIds(app->Database, 1);
+  const int row = IndexOf(hoods, "HMW-2000");
+  ASSERT_GE(row, 0);
+  DialogRun run = RunDialog(*app, {Action::Select(IDC_HOOD_PRODUCT, "HMW-2000"), Action::Ok()});
+  ExpectClean(run);
+  ASSERT_EQ(run.result, 0);
+
+  ticpp::Document record;
+  record.Parse(run.info);
+  ticpp::Element hood = record.FirstChildElement();
+  EXPECT_EQ(hood.Value(), "hood");
+  const std::vector<std::pair<std::string, std::string>> attributes = {
+      {"HoodLength_mm", "2000"},     {"HoodWidth_mm", "1000"},         {"HoodIHeight_mm", "550"},
+      {"HoodHeightOfTop_mm", "2400"}, {"HoodHeightOfBottom_mm", "1850"}, {"IHeightCoverBoard_mm", ""},
+      {"IHoodType", "1"},            {"IHoodID", std::to_string(row)}, {"VisibleLogo", "1"},
+      {"Indentation", "1"},          {"VisibleNorth", "1"},            {"VisibleCoverBoardNorth", "1"},
+      {"StartingNorth_mm", "300"},   {"LengthNorth_mm", "200"},        {"WidthNorth_mm", "800"},
+      {"VisibleSouth", "1"},         {"VisibleCoverBoardSouth", "1"},  {"StartingSouth_mm", ""},
+      {"LengthSouth_mm", ""},        {"WidthSouth_mm", ""},            {"VisibleWest", "1"},
+      {"VisibleCoverBoardWest", "1"}, {"StartingWest_mm", ""},         {"LengthWest_mm", ""},
+      {"WidthWest_mm", ""},          {"VisibleEast", "1"},             {"VisibleCoverBoardEast", "1"},
+      {"StartingEast_mm", ""},       {"LengthEast_mm", ""},            {"WidthEast_mm", ""}};
+  EXPECT_EQ(Attributes(hood), attributes);
+  const std::vector<std::pair<std::string, std::string>> children = {
+      {"wlx_class_id", "OTP"},
+      {"wlx_class_name", "dHoodType"},
+      {"family_id", "HMW-*"},
+      {"product_id", "HMW-2000"},
+      {"svdparams",
+       "L=2000;W=1000;H=550;CPH=0;LOG=1;TYP=2;XYI=300;DI=200;LI=800;W2=1;W4=1;W1=1;W3=1;CP2=1;CP4=1;CP1=1;CP3=1;"},
+      {"info", "HMW-2000"}};
+  EXPECT_EQ(Children(hood), children);
+  EXPECT_EQ(run.info.find('\n'), std::string::npos);
+  EXPECT_EQ(run.info.rfind("<hood HoodLength_mm=\"2000\"", 0), 0u) << run.info;
+
+  EXPECT_EQ(app->IHoodID, static_cast<float>(row));
+  EXPECT_EQ(app->IHoodType, 1);
+  EXPECT_STREQ(app->HoodHeightOfBottom_mm, "1850");
+  EXPECT_EQ(app->Indentation, 1u);
+}
+
+TEST_F(HoodDialog, UserChangesReachTheRecordAndTheApp) {
+  DialogRun run = RunDialog(*app, {Action::Select(IDC_HOOD_PRODUCT, "HMI-2500"),
+                             Action::SetText(IDC_HOOD_LENGTH, "2500"),
+                             Action::SetText(IDC_HOOD_WIDTH, "2500"),
+                             Action::SetText(IDC_HOOD_HEIGHT, "600"),
+                             Action::SetText(IDC_HOOD_COVER_HEIGHT, "300"),
+                             Action::Check(IDC_HOOD_LOGO, false),
+                             Action::Check(IDC_WEST_INDENT, true),
+                             Action::SetText(IDC_WEST_START, "400"),
+                             Action::SetText(IDC_WEST_DEPTH, "150"),
+                             Action::SetText(IDC_WEST_LENGTH, "900"),
+                             Action::Check(IDC_SOUTH_VISIBLE, false),
+                             Action::Check(IDC_NORTH_COVER, false),
+                             Action::Check(IDC_SOUTH_COVER, false),
+                             Action::Check(IDC_EAST_COVER, false),
+                             Action::Snapshot(),
+                             Action::Ok()});
+  ExpectClean(run);
+  ASSERT_EQ(run.result, 0);
+  ASSERT_EQ(run.snapshots.size(), 1u);
+  // Only the West cover board is left: the bottom is 2400 - 600 - 300.
+  EXPECT_EQ(Text(run.snapshots[0], IDC_HOOD_BOTTOM), "1500");
+  ticpp::Document record;
+  record.Parse(run.info);
+  ticpp::Element hood = record.FirstChildElement();
+  EXPECT_EQ(hood.GetAttribute("Indentation"), "2");
+  EXPECT_EQ(hood.GetAttribute("VisibleLogo"), "0");
+  EXPECT_EQ(hood.GetAttribute("VisibleSouth"), "0");
+  EXPECT_EQ(hood.GetAttribute("VisibleCoverBoardWest"), "1");
+  EXPECT_EQ(hood.GetAttribute("VisibleCoverBoardNorth"), "0");
+  EXPECT_EQ(hood.GetAttribute("StartingWest_mm"), "400");
+  EXPECT_EQ(hood.GetAttribute("LengthWest_mm"), "150");
+  EXPECT_EQ(hood.GetAttribute("WidthWest_mm"), "900");
+  EXPECT_EQ(hood.GetAttribute("HoodHeightOfBottom_mm"), "1500");
+  EXPECT_EQ(hood.FirstChildElement("product_id").GetText(), "HMI-2500");
+  EXPECT_EQ(hood.FirstChildElement("svdparams").GetText(),
+            "L=2500;W=2500;H=600;CPH=300;LOG=0;TYP=1;XYI=400;DI=150;LI=900;W2=1;W4=0;W1=1;W3=1;CP2=0;CP4=0;CP1=1;"
+            "CP3=0;");
+  EXPECT_EQ(app->Indentation, 2u);
+  EXPECT_EQ(app->VisibleLogo, 0);
+  EXPECT_EQ(app->VisibleSouth, 0);
+  EXPECT_EQ(app->VisibleCoverBoardNorth, 0);
+  EXPECT_STREQ(app->StartingWest_mm, "400");
+  EXPECT_STREQ(app->LengthWest_mm, "150");
+  EXPECT_STREQ(app->WidthWest_mm, "900");
+  EXPECT_STREQ(app->IHeightCoverBoard_mm, "300");
+  EXPECT_STREQ(app->HoodIHeight_mm, "600");
+}
+
+TEST_F(HoodDialog, AKProductHasNoIndentation) {
+  DialogRun run = RunDialog(*app, {Action::Select(IDC_HOOD_PRODUCT, "HMK-1600"), Action::Snapshot(),
+                             Action::SetText(IDC_NORTH_START, "100"),  // refused: the edit is disabled
+                             Action::Select(IDC_HOOD_PRODUCT, "HMW-1500"), Action::Snapshot(),
+                             Action::Select(IDC_HOOD_PRODUCT, "HMK-1600"), Action::Ok()});
+  ASSERT_EQ(run.snapshots.size(), 2u);
+  ASSERT_EQ(run.errors.size(), 1u) << "typing into a disabled edit is refused";
+  const WindowRecord& k = run.snapshots[0];
+  for (int id : kIndentRadios) EXPECT_FALSE(Enabled(k, id)) << id;
+  for (int id : kSideEdits) EXPECT_FALSE(Enabled(k, id)) << id;
+  for (int id : kSideLabels) EXPECT_FALSE(Enabled(k, id)) << id;
+  EXPECT_TRUE(Enabled(k, IDC_NORTH_VISIBLE));
+  EXPECT_TRUE(Enabled(k, IDC_EAST_COVER));
+  // Without K: the radios, and only the indented side's (North's) edits.
+  const WindowRecord& other = run.snapshots[1];
+  for (int id : kIndentRadios) EXPECT_TRUE(Enabled(other, id)) << id;
+  for (int id : kSideLabels) EXPECT_TRUE(Enabled(other, id)) << id;
+  for (int id : kSideEdits) EXPECT_EQ(Enabled(other, id), id == IDC_NORTH_START || id == IDC_NORTH_DEPTH ||
+                                                               id == IDC_NORTH_LENGTH)
+      << id;
+  ASSERT_EQ(run.result, 0);
+  ticpp::Document record;
+  record.Parse(run.info);
+  std::string params = record.FirstChildElement().FirstChildElement("svdparams").GetText();
+  EXPECT_NE(params.find("TYP=5;"), std::string::npos) << params;
+  EXPECT_EQ(params.find("XYI="), std::string::npos) << params;
+  EXPECT_EQ(params.find("LI="), std::string::npos) << params;
+  EXPECT_EQ(record.FirstChildElement().GetAttribute("Indentation"), "1") << "the side stays as chosen";
+}
+
+TEST_F(HoodDialog, ChoosingAnotherSideMovesTheEnabledEdits) {
+  DialogRun run = RunDialog(*app, {Action::Check(IDC_EAST_INDENT, true), Action::Snapshot(),
+                             Action::Check(IDC_SOUTH_INDENT, true), Action::Snapshot(), Action::Cancel()});
+  ExpectClean(run);
+  ASSERT_EQ(run.snapshots.size(), 2u);
+  for (int id : kSideEdits) {
+    EXPECT_EQ(Enabled(run.snapshots[0], id), id == IDC_EAST_START || id == IDC_EAST_DEPTH || id == IDC_EAST_LENGTH)
+        << id;
+    EXPECT_EQ(Enabled(run.snapshots[1], id),
+              id == IDC_SOUTH_START || id == IDC_SOUTH_DEPTH || id == IDC_SOUTH_LENGTH)
+        << id;
+  }
+  EXPECT_EQ(Check(run.snapshots[1], IDC_SOUTH_INDENT), BST_CHECKED);
+  EXPECT_EQ(Check(run.snapshots[1], IDC_EAST_INDENT), BST_UNCHECKED);
+  EXPECT_EQ(app->Indentation, 1u) << "cancelled";
+}
+
+TEST_F(HoodDialog, HeightRulesWriteTheOtherHeight) {
+  Set(app->IHeightCoverBoard_mm, "200");
+  app->VisibleCoverBoardNorth = app->VisibleCoverBoardSouth = app->VisibleCoverBoardWest =
+      app->VisibleCoverBoardEast = 0;
+  DialogRun run = RunDialog(*app, {Action::SetText(IDC_HOOD_TOP, "2500"), Action::Snapshot(),
+                             Action::Check(IDC_WEST_COVER, true), Action::SetText(IDC_HOOD_TOP, "2500"),
+                             Action::Snapshot(), Action::SetText(IDC_HOOD_BOTTOM, "1000"), Action::Snapshot(),
+                             Action::SetText(IDC_HOOD_TOP, "1e300"), Action::Snapshot(),
+                             Action::SetText(IDC_HOOD_BOTTOM, "-1e300"), Action::Snapshot(), Action::Cancel()});
+  ExpectClean(run);
+  ASSERT_EQ(run.snapshots.size(), 5u);
+  EXPECT_EQ(Text(run.snapshots[0], IDC_HOOD_BOTTOM), "1950");
+  EXPECT_EQ(Text(run.snapshots[1], IDC_HOOD_BOTTOM), "1750");
+  EXPECT_EQ(Text(run.snapshots[2], IDC_HOOD_TOP), "1750");
+  // Numbers no field can show are held at what a 7-character edit shows.
+  EXPECT_EQ(Text(run.snapshots[3], IDC_HOOD_BOTTOM), "9999999");
+  EXPECT_EQ(Text(run.snapshots[4], IDC_HOOD_TOP), "-999999");
+}
+
+TEST_F(HoodDialog, MeasuresAreKeptWithinTheirLimitsOnEveryChange) {
+  Set(app->HoodLength_mm, "3000");
+  DialogRun run = RunDialog(*app, {Action::SetText(IDC_NORTH_START, "2500"), Action::SetText(IDC_NORTH_LENGTH, "800"),
+                             Action::Snapshot(), Action::SetText(IDC_HOOD_LENGTH, "-5"), Action::Snapshot(),
+                             Action::SetText(IDC_HOOD_LENGTH, "1234567"), Action::SetText(IDC_HOOD_WIDTH, "12.5"),
+                             Action::Snapshot(), Action::SetText(IDC_HOOD_TOP, "1e300"), Action::Ok()});
+  ExpectClean(run);
+  ASSERT_EQ(run.snapshots.size(), 3u);
+  EXPECT_EQ(Text(run.snapshots[0], IDC_NORTH_LENGTH), "500");
+  EXPECT_EQ(Text(run.snapshots[1], IDC_HOOD_LENGTH), "0");
+  EXPECT_EQ(Text(run.snapshots[1], IDC_NORTH_START), "0") << "the start follows the new length";
+  EXPECT_EQ(Text(run.snapshots[2], IDC_HOOD_LENGTH), "999999");
+  EXPECT_EQ(Text(run.snapshots[2], IDC_HOOD_WIDTH), "12.5");
+  ASSERT_EQ(run.result, 0);
+  // "1e300" fits the edit; the bottom worked out from it fits its field.
+  ticpp::Document record;
+  record.Parse(run.info);
+  EXPECT_EQ(record.FirstChildElement().GetAttribute("HoodHeightOfTop_mm"), "1e300");
+  EXPECT_EQ(record.FirstChildElement().GetAttribute("HoodHeightOfBottom_mm"), "9999999");
+  EXPECT_STREQ(app->HoodHeightOfBottom_mm, "9999999");
+}
+
+TEST_F(HoodDialog, TheInstallationTypeRelistsTheProducts) {
+  const std::vector<std::string> ceilings = HoodIds(app->Database, 2);
+  ASSERT_GE(ceilings.size(), 3u);
+  DialogRun run = RunDialog(*app, {Action::Check(IDC_HOOD_TYPE_CEILING, true), Action::Snapshot(),
+                             Action::SelectIndex(IDC_HOOD_PRODUCT, 2), Action::Ok()});
+  ExpectClean(run);
+  ASSERT_EQ(run.snapshots.size(), 1u);
+  EXPECT_EQ(Control(run.snapshots[0], IDC_HOOD_PRODUCT).items, ceilings);
+  ASSERT_EQ(run.result, 0);
+  ticpp::Document record;
+  record.Parse(run.info);
+  EXPECT_EQ(record.FirstChildElement().GetAttribute("IHoodType"), "2");
+  EXPECT_EQ(record.FirstChildElement().GetAttribute("IHoodID"), "2") << "the third row";
+  EXPECT_EQ(record.FirstChildElement().FirstChildElement("product_id").GetText(), ceilings[2]);
+  EXPECT_EQ(app->IHoodType, 2);
+  EXPECT_EQ(app->IHoodID, 2);
+}
+
+TEST_F(HoodDialog, TheInternetDatabaseIsTakenAtOnceAndKeptAfterCancel) {
+  UpdateServiceStub service;
+  ASSERT_TRUE(service.listening());
+  service.ServeIndex({"Kerlo_17b.zvd"});
+  service.ServeFile("Kerlo_17b.zvd", FixtureBytes("vendor"));
+  // The service address is read when the app starts.
+  ASSERT_TRUE(env.registry.SetString(false, "UpdateServiceAddress", service.Base()));
+  app.reset(new KerloApp);
+  StartValues(*app);
+  ASSERT_EQ(app->DatabaseType, 1u);
+  DialogRun run = RunDialog(*app, {Action::Check(IDC_HOOD_DB_INTERNET, true), Action::Snapshot(), Action::Cancel()});
+  ExpectClean(run);
+  EXPECT_EQ(run.result, -1);
+  ASSERT_EQ(run.snapshots.size(), 1u);
+  EXPECT_EQ(Text(run.snapshots[0], IDC_HOOD_DB_NAME), "Kerlo_17b.zvd");
+  EXPECT_FALSE(Enabled(run.snapshots[0], IDC_HOOD_DB_CHANGE));
+  EXPECT_EQ(Check(run.snapshots[0], IDC_HOOD_DB_INTERNET), BST_CHECKED);
+  // The small served database holds no hoods.
+  EXPECT_TRUE(Control(run.snapshots[0], IDC_HOOD_PRODUCT).items.empty());
+  EXPECT_EQ(app->DatabaseType, 2u);
+  EXPECT_STREQ(app->TK_DB_Internet_Name_src, "Kerlo_17b.zvd");
+  EXPECT_EQ(service.Requests(FileRequest("Kerlo_17b.zvd")), 1);
+}
+
+TEST_F(HoodDialog, ALocalDatabaseChosenThroughTheFileDialog) {
+  productdb::FixtureDatabase other(
+      "hooddialog",
+      productdb::HeaderRecord() +
+          "record OTP \"A&B-*\"\n  1150 = 2\n  1529 = \"1\"\n  1525 = \"SV-HOOD-WALL\"\n  1604 = \"A&B-1\" \"A&B-2\"\n"
+          "record OTP \"A&B-1\"\n  1505 = \"A&B 1\"\n"
+          "record OTP \"A&B-2\"\n  1505 = \"A&B 2\"\n",
+      {"SV-HOOD-WALL"});
+  ASSERT_TRUE(other.ok()) << other.error();
+  const std::string sample = app->TK_DB_Local_Name;
+  DialogRun run = RunDialog(*app, {Action::Click(IDC_HOOD_DB_CHANGE), Action::FileCancel(), Action::Snapshot(),
+                             Action::Click(IDC_HOOD_DB_CHANGE), Action::File(other.path()), Action::Snapshot(),
+                             Action::Select(IDC_HOOD_PRODUCT, "A&B 2"), Action::Ok()});
+  ExpectClean(run);
+  ASSERT_EQ(run.snapshots.size(), 2u);
+  EXPECT_EQ(Text(run.snapshots[0], IDC_HOOD_DB_NAME), sample) << "cancelling changes nothing";
+  EXPECT_EQ(Text(run.snapshots[1], IDC_HOOD_DB_NAME), other.path());
+  EXPECT_EQ(Control(run.snapshots[1], IDC_HOOD_PRODUCT).items, (std::vector<std::string>{"A&B 1", "A&B 2"}));
+  // The file dialog was the product database one.
+  int fileDialogs = 0;
+  for (const WindowRecord& r : run.records)
+    if (r.kind == uidriver::WindowKind::FileDialog && r.why == "shown") {
+      ++fileDialogs;
+      EXPECT_EQ(r.title, "Open database");
+    }
+  EXPECT_EQ(fileDialogs, 2);
+  ASSERT_EQ(run.result, 0);
+  EXPECT_STREQ(app->TK_DB_Local_Name, other.path().c_str());
+  // Outside texts are escaped in the record.
+  EXPECT_NE(run.info.find("<family_id>A&amp;B-*</family_id>"), std::string::npos) << run.info;
+  ticpp::Document record;
+  record.Parse(run.info);
+  EXPECT_EQ(record.FirstChildElement().FirstChildElement("product_id").GetText(), "A&B-2");
+  EXPECT_EQ(record.FirstChildElement().GetAttribute("IHoodID"), "1");
+  app.reset();  // closes the fixture before it is deleted
+}
+
+TEST_F(HoodDialog, WithoutAProductOkPlacesNothing) {
+  productdb::FixtureDatabase empty("hoodless", productdb::HeaderRecord());
+  ASSERT_TRUE(empty.ok()) << empty.error();
+  ASSERT_EQ(app->ChangeDatabase(KERLO_DB_LOCAL, empty.path().c_str(), nullptr), KERLO_DB_OK);
+  StartValues(*app);
+  DialogRun run = RunDialog(*app, {Action::Snapshot(), Action::Ok()});
+  ExpectClean(run);
+  ASSERT_EQ(run.snapshots.size(), 1u);
+  EXPECT_TRUE(Control(run.snapshots[0], IDC_HOOD_PRODUCT).items.empty());
+  EXPECT_EQ(run.result, -1);
+  EXPECT_EQ(run.info, "");
+  EXPECT_STREQ(app->HoodHeightOfBottom_mm, "") << "nothing copied back";
+  AddHoodDialog dialog(app.get());
+  std::string info = "x";
+  EXPECT_EQ(dialog.BuildRecord(info), -1) << "no rows at all";
+  EXPECT_EQ(info, "");
+  app.reset();
+}
+
+TEST_F(HoodDialog, ClosingByTheTitleBarCancels) {
+  DialogRun run = RunDialog(*app, {Action::Close()});
+  ExpectClean(run);
+  EXPECT_EQ(run.result, -1);
+}
+
+TEST_F(HoodDialog, ScreenshotsOfFourProducts) {
+  struct Shot {
+    const char* name;
+    bool ceiling;
+    const char* product;
+  } shots[] = {{"hood-wall", false, "HMW-2000"},
+               {"hood-island", false, "HMI-2500"},
+               {"hood-k-product", false, "HMK-1600"},
+               {"hood-ventilated-ceiling", true, "VCM-2400"}};
+  for (const Shot& shot : shots) {
+    std::vector<Action> actions;
+    if (shot.ceiling) {
+      actions.push_back(Action::Check(IDC_HOOD_TYPE_CEILING, true));
+      actions.push_back(Action::SetText(IDC_HOOD_LENGTH, "2400"));
+      actions.push_back(Action::SetText(IDC_HOOD_WIDTH, "1200"));
+      actions.push_back(Action::SetText(IDC_HOOD_HEIGHT, "350"));
+    }
+    actions.push_back(Action::Select(IDC_HOOD_PRODUCT, shot.product));
+    if (shot.product[2] == 'I') actions.push_back(Action::SetText(IDC_HOOD_WIDTH, "2000"));
+    actions.push_back(Action::Screenshot(ScreenshotPath(shot.name)));
+    actions.push_back(Action::Cancel());
+    DialogRun run = RunDialog(*app, actions);
+    ExpectClean(run);
+    EXPECT_EQ(GetFileAttributesA(ScreenshotPath(shot.name).c_str()) != INVALID_FILE_ATTRIBUTES, true) << shot.name;
+  }
+}
+
+TEST_F(HoodDialog, ThePreviewShowsTheChosenHood) {
+  app->IHoodID = 12;
+  AddHoodDialog dialog(app.get());
+  HWND window = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(IDD_ADD_HOOD), nullptr, ProductDialogProcedure,
+                                   reinterpret_cast<LPARAM>(&dialog));
+  ASSERT_NE(window, nullptr);
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  ASSERT_NE(dialog.SelectedRow(), nullptr);
+  EXPECT_STRNE(dialog.SelectedRow()->ObjectId, "");
+  RECT frame;
+  GetWindowRect(GetDlgItem(window, IDC_HOOD_PREVIEW), &frame);
+  RECT outer;
+  GetWindowRect(window, &outer);
+  uidriver::Image image;
+  std::string error;
+  ASSERT_TRUE(uidriver::CaptureWindow(window, image, &error)) << error;
+  // Colours inside the frame: white background, the shaded hood and its edges.
+  std::vector<uint32_t> seen;
+  int white = 0, total = 0;
+  for (int y = frame.top - outer.top + 3; y < frame.bottom - outer.top - 3; ++y)
+    for (int x = frame.left - outer.left + 3; x < frame.right - outer.left - 3; ++x) {
+      const uint8_t* p = &image.rgb[(static_cast<size_t>(y) * image.width + x) * 3];
+      uint32_t colour = (p[0] << 16) | (p[1] << 8) | p[2];
+      white += colour == 0xFFFFFF;
+      ++total;
+      if (seen.size() < 64 && std::find(seen.begin(), seen.end(), colour) == seen.end()) seen.push_back(colour);
+    }
+  EXPECT_GT(white, total / 10) << "white background";
+  EXPECT_GT(total - white, total / 10) << "the hood covers part of the frame";
+  EXPECT_GE(seen.size(), 4u) << "shades and edges";
+  DestroyWindow(window);
+}
+
+TEST(HoodDialogModule, TheTemplateAndVersionAreInThePluginModule) {
+  std::string module = KerloAppEnvironment::ProgramFolder() + "\\Kerlo_R25_x64.arx";
+  HMODULE data = LoadLibraryExA(module.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(data, nullptr) << module;
+  EXPECT_NE(FindResourceA(data, MAKEINTRESOURCEA(IDD_ADD_HOOD), reinterpret_cast<LPCSTR>(RT_DIALOG)), nullptr);
+  EXPECT_NE(FindResourceA(data, MAKEINTRESOURCEA(VS_VERSION_INFO), reinterpret_cast<LPCSTR>(RT_VERSION)), nullptr);
+  FreeLibrary(data);
+}
