@@ -24,8 +24,7 @@ float zvca_pdyn(float qv, float area, int velocityFlag);
 // Duct area in m²; a height below 1 mm means a circular duct of that diameter.
 float zvca_ductarea_m2(short width, short height);
 // Interpolations at x between (x0, y0) and (x1, y1); y0 when x0 and x1 are
-// the same point. lin: linear; loglin: logarithmic in x; linlog: logarithmic in y.
-float zvca_lin_interp(float x0, float x1, float x, float y0, float y1);
+// the same point. loglin: logarithmic in x; linlog: logarithmic in y.
 float zvca_loglin_interp(float x0, float x1, float x, float y0, float y1);
 float zvca_linlog_interp(float x0, float x1, float x, float y0, float y1);
 // A-weighted sound pressure level in dB of the octave-band sound power Lw[8],

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "zvca_basic.h"
+#include "zvca_interp.h"
 #include "zvca_settings.h"
 
 namespace {

@@ -3,7 +3,6 @@
 // attribute 1604 (kind 2). The narrow and wide lists share one algorithm.
 #include <string.h>
 
-#include "gw_text.h"
 #include "zvdf.h"
 #include "zvfm.h"
 #include "zvfm_member.h"

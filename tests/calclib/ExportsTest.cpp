@@ -9,7 +9,7 @@ namespace {
 const char* const kExports[] = {
     // calculation settings and basic formulas
     "zvca_setwarningmode", "zvca_setroomdamp", "zvca_msg", "zvca_pdyn", "zvca_ductarea_m2",
-    "zvca_linlog_interp", "zvca_loglin_interp", "zvca_lin_interp", "zvca_LpA", "zvca_endref_A",
+    "zvca_linlog_interp", "zvca_loglin_interp", "zvca_LpA", "zvca_endref_A",
     "zvca_check_end_reflection",
     // duct sizes
     "vntds_is_rectangular", "vntds_is_circular", "vntds_copy", "vntds_swap", "vntds_sprintf",
@@ -38,15 +38,15 @@ Function Find(HMODULE module, const char* name) {
   return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
-// The library's own utility functions: the plug-in module has functions of
-// the same names, so these must not be reachable from outside.
+// The library's own helpers: the plug-in module has gw functions of the same
+// names, and the straight-line interpolation is for the library's own use.
 const char* const kInternal[] = {
     "gwGmalloc", "gwGrealloc", "gwGfree", "gwerror", "gwarray_init", "gwarray_free", "gwarray_reset",
     "gwarray_append", "gwarray_set", "gwarray_get", "gwtrimlen", "gwtrimlenw", "gwrtrim", "gwrtrimw",
     "gwstrncpytrim", "gwgetsubstring", "gwisnumber", "gwtoupper", "gwline", "gwellipse", "gwselectobject",
     "gwdeleteobject", "gwtextout", "gwcreatefont", "gwmessagebox", "gwinfobox", "gwinfoboxf",
     "gwlistbox_reset", "gwlistbox_addstring", "gwlistbox_setcursel", "gwlistbox_gettext", "gwcombo_reset",
-    "gwcombo_addstring", "gwcombo_gettext",
+    "gwcombo_addstring", "gwcombo_gettext", "zvca_lin_interp",
 };
 
 class Library {

@@ -73,10 +73,7 @@ TEST(ZvcaFormulas, DuctAreaOfCircularAndRectangularDucts) {
 }
 
 TEST(ZvcaFormulas, Interpolations) {
-  // lin: straight line; loglin: straight over log10 x; linlog: exponential in x.
-  EXPECT_FLOAT_EQ(zvca_lin_interp(0, 10, 5, 0, 100), 50);
-  EXPECT_FLOAT_EQ(zvca_lin_interp(-10, 10, 0, 0, 20), 10);
-  EXPECT_FLOAT_EQ(zvca_lin_interp(10, 20, 30, 1, 2), 3);  // extrapolates
+  // loglin: straight over log10 x; linlog: exponential in x.
   EXPECT_NEAR(zvca_loglin_interp(10, 1000, 100, 0, 20), 10, 1e-5);
   EXPECT_NEAR(zvca_loglin_interp(20, 40, 28.2842712f, 30, 36), 33, 1e-4);  // √(20·40) is midway
   EXPECT_NEAR(zvca_linlog_interp(0, 2, 1, 10, 1000), 100, 1e-3);
@@ -88,7 +85,6 @@ TEST(ZvcaFormulas, InterpolationBetweenOneXGivesY0) {
   const float xs[] = {5.0f, 1e-3f, 0.0f, -5.0f};
   for (float x : xs) {
     SCOPED_TRACE(x);
-    EXPECT_EQ(zvca_lin_interp(x, x, x + 1, 7, 9), 7);
     EXPECT_EQ(zvca_loglin_interp(x, x, x + 1, 7, 9), 7);
     EXPECT_EQ(zvca_linlog_interp(x, x, x + 1, 7, 9), 7);
   }
