@@ -26,8 +26,15 @@ std::wstring RecordName(AcDbObjectId id, const wchar_t* fallback) {
 namespace {
 using namespace acstub;
 
+// Set when a value that is no number would be written (the file is then refused).
+thread_local bool g_nonFinite = false;
+
 // Shortest text that reads back as the same double.
 std::string Number(double v) {
+  if (!std::isfinite(v)) {
+    g_nonFinite = true;
+    return "0.0";
+  }
   if (v == 0) return "0.0";
   char buf[40];
   for (int precision = 15; precision <= 17; ++precision) {
@@ -293,6 +300,12 @@ private:
   void entity(AcDbObjectId id, bool paperSpace) {
     AcDbEntity* e = PeekAs<AcDbEntity>(id);
     if (!e) return;
+    g_nonFinite = false;
+    write(id, e, paperSpace);
+    if (g_nonFinite && badEntity_.empty()) badEntity_ = H(id);
+  }
+
+  void write(AcDbObjectId id, AcDbEntity* e, bool paperSpace) {
     auto common = [&](const char* type) {
       tag(0, type);
       tag(5, H(id));
@@ -395,6 +408,9 @@ private:
   AcDbDatabase* db_;
   uint64_t next_;
   std::string out_;
+
+public:
+  std::string badEntity_;  // the first entity with a value that is no number
 };
 }  // namespace
 
@@ -403,7 +419,13 @@ bool acstubSaveDxf(AcDbDatabase* db, const std::wstring& path, std::string& erro
     error = "no drawing is open";
     return false;
   }
-  if (!AcstubWriteWholeFile(path, Writer(db).write())) {
+  Writer writer(db);
+  std::string text = writer.write();
+  if (!writer.badEntity_.empty()) {
+    error = "the entity " + writer.badEntity_ + " has a value that is not a number; nothing was written";
+    return false;
+  }
+  if (!AcstubWriteWholeFile(path, text)) {
     error = "cannot write " + Utf8(path);
     return false;
   }

@@ -189,8 +189,7 @@ int acedCommandS(int rtype, ...) {
       case RTPOINT:
       case RT3DPOINT: {
         const double* p = va_arg(ap, const double*);
-        if (p) memcpy(a.pt, p, (type == RTPOINT ? 2 : 3) * sizeof(double));
-        if (p && type == RTPOINT) a.pt[2] = p[2];  // ads_point always has three
+        if (p) memcpy(a.pt, p, 3 * sizeof(double));  // an ads_point has three, also for RTPOINT
         break;
       }
       default:

@@ -2,6 +2,7 @@
 // the line and leave the working drawing alone.
 #include "support/DrawingFixture.h"
 
+#include <math.h>
 #include <stdio.h>
 #include <windows.h>
 
@@ -87,4 +88,14 @@ TEST_F(Dxf, DamagedFilesAreRefusedWithTheLine) {
   EXPECT_FALSE(acstubOpenDxf(TempFile(L"absent.dxf"), error));
   EXPECT_NE(error.find("cannot open"), std::string::npos);
   DeleteFileW(path.c_str());
+}
+
+TEST_F(Dxf, ValuesThatAreNoNumberAreNotWritten) {
+  AcDbObjectId id = AppendTo(ACDB_MODEL_SPACE, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(NAN, 0, 0)));
+  std::wstring path = TempFile(L"nan.dxf");
+  std::string error;
+  EXPECT_FALSE(acstubSaveDxf(db(), path, error));
+  EXPECT_NE(error.find("the entity E has a value that is not a number"), std::string::npos) << error;
+  EXPECT_EQ(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
+  (void)id;
 }
