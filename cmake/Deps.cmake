@@ -5,6 +5,8 @@ list(APPEND CMAKE_PREFIX_PATH ${KERLO_DEPS_PREFIX})
 list(APPEND CMAKE_FIND_ROOT_PATH ${KERLO_DEPS_PREFIX})
 
 find_package(GTest CONFIG REQUIRED)
+# zlib linked statically: the modules must not need zlib1.dll beside them.
+set(ZLIB_USE_STATIC_LIBS ON)
 find_package(ZLIB REQUIRED)
 
 add_library(tinyxml STATIC IMPORTED GLOBAL)

@@ -26,12 +26,16 @@ wine_env_start() {
     export DISPLAY=:$num
   fi
 
-  if [ ! -f "$WINEPREFIX/.kerlo-ready" ]; then
+  if [ ! -f "$WINEPREFIX/.kerlo-ready-v2" ]; then
     echo "wine: creating the prefix $WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     "$WINE" wineboot -i >/dev/null 2>&1
+    # Without a window manager, Wine waits for one whenever a managed window
+    # closes; unmanaged, undecorated windows close at once and draw their title.
+    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
     wineserver -w
-    touch "$WINEPREFIX/.kerlo-ready"
+    touch "$WINEPREFIX/.kerlo-ready-v2"
   fi
   wineserver -p
   trap wine_env_stop EXIT

@@ -7,9 +7,11 @@
 // that is unset (see platform/stats/README.md). No call blocks or throws.
 //
 // Export decoration: the library defines TARNVIK_STATS_BUILDING. A module that
-// must also export the compiler-generated members of these classes (the
-// plug-in and its loader do) defines TARNVIK_STATS_EXPORT_CLASSES before
-// including this header and odr-uses those members in one of its sources.
+// must also export the copy and lifetime members of these classes (the plug-in
+// and its loader do) defines TARNVIK_STATS_EXPORT_CLASSES before including this
+// header and places TARNVIK_STATS_DEFINE_CLASS_MEMBERS() in one of its sources.
+// The members are declared here and defaulted out of line there, because GCC
+// exports only members that are defined outside the class.
 #pragma once
 
 #include <string>
@@ -29,6 +31,13 @@
 // One usage event; every module builds and destroys its own copies.
 class TARNVIK_STATS_CLASS PluginStat {
 public:
+    PluginStat();
+    PluginStat(const PluginStat&);
+    PluginStat(PluginStat&&) noexcept;
+    PluginStat& operator=(const PluginStat&);
+    PluginStat& operator=(PluginStat&&) noexcept;
+    ~PluginStat();
+
     std::string PluginName;
     std::string PluginVersion;
     std::string PluginVendor;
@@ -48,6 +57,7 @@ class TARNVIK_STATS_WRAPPER TarnvikPluginsStatisticsWrapper {
 public:
     TarnvikPluginsStatisticsWrapper();
     ~TarnvikPluginsStatisticsWrapper();
+    TarnvikPluginsStatisticsWrapper& operator=(const TarnvikPluginsStatisticsWrapper&);
 
     // Copies the record's fields into the pending events; the caller keeps and
     // destroys the record. 0, or -1 for a NULL record or no memory.
@@ -63,3 +73,14 @@ private:
 };
 
 static_assert(sizeof(TarnvikPluginsStatisticsWrapper) == 16, "embedded by value in the plug-in");
+
+// The defaulted members; one source of each module that exports them holds this.
+#define TARNVIK_STATS_DEFINE_CLASS_MEMBERS()                                                      \
+    PluginStat::PluginStat() = default;                                                         \
+    PluginStat::PluginStat(const PluginStat&) = default;                                        \
+    PluginStat::PluginStat(PluginStat&&) noexcept = default;                                    \
+    PluginStat& PluginStat::operator=(const PluginStat&) = default;                             \
+    PluginStat& PluginStat::operator=(PluginStat&&) noexcept = default;                         \
+    PluginStat::~PluginStat() = default;                                                        \
+    TarnvikPluginsStatisticsWrapper& TarnvikPluginsStatisticsWrapper::operator=(                \
+        const TarnvikPluginsStatisticsWrapper&) = default;

@@ -11,6 +11,8 @@
 #include "EventFile.h"
 #include "JsonLine.h"
 
+TARNVIK_STATS_DEFINE_CLASS_MEMBERS()
+
 namespace {
 
 const size_t kMaxPending = 10000;
