@@ -216,3 +216,14 @@ TEST(ZvcaFormulas, EndReflectionOfATinyOutletNeverRaisesLevels) {
   for (int band = 0; band < 8; ++band) EXPECT_LE(data.soundRows[0].lw[band], 100) << band;
   for (int band = 2; band <= 4; ++band) EXPECT_EQ(data.soundRows[0].lw[band], 0) << band;
 }
+
+TEST(ZvcaFormulas, EndReflectionStaysInsideTheSoundTable) {
+  // A count beyond the table's 60 rows touches the 60 rows and nothing after them.
+  zvca_flowdata data = SoundRecord("110", static_cast<float>(kPi / 4 * 0.2 * 0.2));
+  data.soundRowCount = 70;
+  for (int row = 0; row < 60; ++row) memset(data.soundRows[row].lw, 60, 8);
+  memset(data.attenuation, 77, sizeof data.attenuation);
+  zvca_check_end_reflection(&data);
+  EXPECT_EQ(data.soundRows[59].lw[0], 41);
+  for (unsigned char a : data.attenuation) EXPECT_EQ(a, 77);
+}
