@@ -307,6 +307,12 @@ TEST_F(Zvfm, WideListHoldsUtf16Texts) {
   EXPECT_EQ(item.shapeDataCount, 3);
   EXPECT_EQ(zvfm_getw(&wide, 2, &item), -1);
 
+  zvdcore_set_user_lng(1510);
+  EXPECT_EQ(zvfm_readw(&wide, fixture.db(), "ASD", "ASD-FAM"), 2);
+  EXPECT_STREQ(wide.description, L"Tuloilmaperhe");
+  ASSERT_EQ(zvfm_getw(&wide, 1, &item), 0);
+  EXPECT_STREQ(item.description, L"Tuloilma \u00e4 1");
+
   EXPECT_EQ(zvfm_readw(&wide, fixture.db(), "OTP", "X1-*-200"), 3);
   const std::string raw = RawId("X1-5+200");
   EXPECT_EQ(zvfm_is_memberw(&wide, raw.c_str()), -1);
