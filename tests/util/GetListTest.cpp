@@ -197,6 +197,19 @@ TEST(GetListDatabases, NoExplicitFamilyGivesAnEmptyList) {
   EXPECT_EQ(listing.selection, 0);
 }
 
+TEST(GetListDatabases, LongTextsAreReadWithinTheirBuffers) {
+  // The vendor word behind the 256 bytes read of an exclusion text is not seen,
+  // and a filter text is read as far as its 512 bytes go.
+  const std::string late = std::string(300, 'x') + " kerlo";
+  const std::string filter = "2" + std::string(600, ' ');
+  FixtureDatabase db("longtexts", productdb::HeaderRecord() +
+                                      "record OTP \"HL-*\"\n  1150 = 2\n  1529 = \"" + filter +
+                                      "\"\n  1604 = \"HL-1\"\n"
+                                      "record OTP \"HL-1\"\n  1550 = \"" + late + "\"\n");
+  ASSERT_TRUE(db.ok()) << db.error();
+  EXPECT_EQ(Listing(db.db(), 8, 2).Ids(), Ids{"HL-1"});
+}
+
 TEST(GetListDatabases, WalkStopsAfterTheThousandAndFirstRecord) {
   // The installed fixture puts family HMY-* at record 1001 and HMZ-* behind it.
   std::string path = productdb::ProgramFolder() + "fixtures\\walk-1001.zvd";
