@@ -21,6 +21,7 @@ struct Options {
   std::wstring open;  // drawing read at start
   std::wstring save;  // drawing written at exit
   bool show = false;  // show the main window
+  unsigned dialogTimeoutMs = 0;  // a dialog left without an action fails after this (0: the driver's default)
 };
 
 // One script line: a command or an answer, with where it came from.

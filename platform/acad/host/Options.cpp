@@ -20,6 +20,10 @@ bool ParseOptions(int argc, wchar_t** argv, Options& options, std::string& error
       options.show = true;
       continue;
     }
+    if (arg == L"--dialog-timeout" && i + 1 < argc) {
+      options.dialogTimeoutMs = (unsigned)wcstoul(argv[++i], nullptr, 10);
+      continue;
+    }
     std::wstring* target = arg == L"--script"       ? &options.script
                            : arg == L"--transcript" ? &options.transcript
                            : arg == L"--dialogs"    ? &options.dialogs

@@ -12,7 +12,7 @@
 namespace acadhost {
 namespace {
 uidriver::Driver* g_driver = nullptr;
-size_t g_externalGiven = 0;
+size_t g_externalGiven = 0;  // dialog answers handed to the driver so far
 
 size_t ExternalConsumed() { return g_driver ? g_externalGiven - g_driver->Pending() : 0; }
 
@@ -39,6 +39,22 @@ bool ConsoleAnswer(const char* kind, const std::string&, AcstubAnswer& answer) {
   answer.value = value;
   answer.where = "console";
   return true;
+}
+
+bool DriverActionText(const AcstubAnswer& a, std::string& text);
+
+// Hands the dialog answers at the head of the queue to the driver, and only
+// those: a dialog that shows while a point (say) is the next answer gets no
+// action, and the run fails, so the answers keep one order.
+void PumpDialogAnswers() {
+  if (!g_driver) return;
+  for (const AcstubAnswer& a : acstubPeekAnswers()) {
+    std::string text;
+    if (!DriverActionText(a, text)) break;
+    if (a.externalSeq <= g_externalGiven) continue;
+    g_driver->AddLine(text);  // checked when the script was read
+    g_externalGiven = a.externalSeq;
+  }
 }
 
 // The driver's action for a script's dialog, filedlg or msgbox answer.
@@ -98,8 +114,10 @@ Session::Session(const Options& options) : options_(options) {
     driver_ = new uidriver::Driver;
     g_driver = driver_;
     g_externalGiven = 0;
+    if (options_.dialogTimeoutMs) driver_->SetIdleTimeout(options_.dialogTimeoutMs);
     driver_->Start();
     acstubSetExternalAnswerProgress(ExternalConsumed);
+    acstubSetAnswerListener(PumpDialogAnswers);
   } else {
     acstubSetAnswerSource(ConsoleAnswer);
   }
@@ -107,6 +125,7 @@ Session::Session(const Options& options) : options_(options) {
 
 Session::~Session() {
   acstubSetExternalAnswerProgress(nullptr);
+  acstubSetAnswerListener(nullptr);
   acstubSetAnswerSource(nullptr);
   g_driver = nullptr;
   delete driver_;
@@ -204,12 +223,10 @@ bool Session::QueueAnswer(const Line& line) {
     return false;
   }
   std::string actionText;
-  if (DriverActionText(answer, actionText)) {
-    if (!driver_ || !driver_->AddLine(actionText, &error)) {
-      Fail(line.where + ": " + (driver_ ? error : "dialog answers need a script"));
-      return false;
-    }
-    ++g_externalGiven;
+  uidriver::Action action;
+  if (DriverActionText(answer, actionText) && (!driver_ || !uidriver::ParseAction(actionText, action, error))) {
+    Fail(line.where + ": " + (driver_ ? error : "dialog answers need a script"));
+    return false;
   }
   acstubQueueAnswer(answer);
   return true;
@@ -219,6 +236,7 @@ void Session::RunLine(const Line& command, const std::vector<Line>& answers) {
   acstubClearInputFailure();
   for (const Line& a : answers)
     if (!QueueAnswer(a)) return;
+  PumpDialogAnswers();
   std::vector<std::string> words = SplitWords(command.text);
   std::string word = words[0];
   std::vector<std::string> args(words.begin() + 1, words.end());

@@ -4,6 +4,7 @@
 //
 //   acadhost [--script FILE] [--open DRAWING.dxf] [--save DRAWING.dxf]
 //            [--transcript FILE] [--dialogs FILE] [--dump FILE] [--events FILE] [--show]
+//            [--dialog-timeout MS]
 #include "HostSession.h"
 
 #include <objbase.h>

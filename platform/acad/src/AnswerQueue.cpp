@@ -11,6 +11,7 @@ std::string g_failure;
 size_t g_externalQueued = 0;
 size_t (*g_externalConsumed)() = nullptr;
 AcstubAnswerSource g_source = nullptr;
+void (*g_listener)() = nullptr;
 
 bool IsExternal(const std::string& kind) { return kind == "dialog" || kind == "filedlg" || kind == "msgbox"; }
 
@@ -60,6 +61,12 @@ size_t acstubAnswersLeft() {
 }
 void acstubSetExternalAnswerProgress(size_t (*consumed)()) { g_externalConsumed = consumed; }
 void acstubSetAnswerSource(AcstubAnswerSource source) { g_source = source; }
+void acstubSetAnswerListener(void (*taken)()) { g_listener = taken; }
+
+std::vector<AcstubAnswer> acstubPeekAnswers() {
+  DropUsedExternal();
+  return std::vector<AcstubAnswer>(g_queue.begin(), g_queue.end());
+}
 
 std::vector<AcstubAnswer> acstubTakeRemainingAnswers() {
   DropUsedExternal();
@@ -82,6 +89,7 @@ bool acstubNextAnswer(const char* kind, const std::string& request, AcstubAnswer
   }
   answer = g_queue.front();
   g_queue.pop_front();
+  if (g_listener) g_listener();
   return true;
 }
 

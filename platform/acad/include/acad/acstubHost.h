@@ -36,6 +36,11 @@ ACSTUB_API void acstubFailInput(const std::string& message);
 // host tells how many of them it has used, so that a request of the library that
 // meets one still unused fails as out of order.
 ACSTUB_API void acstubSetExternalAnswerProgress(size_t (*consumed)());
+// Called after a request of the library took its answer, so that the host can
+// hand the dialog answers that are now next to the dialog driver.
+ACSTUB_API void acstubSetAnswerListener(void (*taken)());
+// The answers still queued, the next first (used dialog answers left out).
+ACSTUB_API std::vector<AcstubAnswer> acstubPeekAnswers();
 // Where answers come from when the queue is empty (a person at the console);
 // NULL: nowhere, the request fails.
 typedef bool (*AcstubAnswerSource)(const char* kind, const std::string& request, AcstubAnswer& answer);

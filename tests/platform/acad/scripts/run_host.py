@@ -8,6 +8,7 @@ acadhost.exe and "@OUT@" for OUTDIR (Windows paths). Lines starting with "#="
 are checks, run after the host ends; lines starting with "#!" are Python run
 before it (with ezdxf and "out", the output folder), to make fixture drawings:
   #= exit N                      the host's exit code (default 0)
+  #= dialog-timeout MS           a dialog left without an action fails after MS
   #= console                     type the script's lines at the console instead
                                  of passing it with --script
   #= <file> contains TEXT        file: transcript, events, dump, dialogs, stderr, stdout
@@ -61,6 +62,9 @@ def main():
     args = [] if console else ["--script", winpath(local)]
     for name, path in files.items():
         args += ["--" + name, winpath(path)]
+    for line in text.splitlines():
+        if line.startswith("#= dialog-timeout"):
+            args += ["--dialog-timeout", line.split()[2]]
     typed = "".join(l + "\n" for l in text.splitlines() if l.strip() and not l.startswith("#"))
     rc, stdout, stderr = run_host(wine, exe, args, out, typed.encode("utf-8") if console else b"")
     outputs = {name: read(path) for name, path in files.items()}
@@ -73,7 +77,7 @@ def main():
         if not line.startswith("#="):
             continue
         words = line[2:].strip().split(None, 2)
-        if words[0] == "console":
+        if words[0] in ("console", "dialog-timeout"):
             continue
         if words[0] == "exit":
             expected_exit = int(words[1])
