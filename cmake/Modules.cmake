@@ -20,6 +20,7 @@ function(kerlo_add_gtest name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
+    NO_PRETTY_VALUES
     PROPERTIES TIMEOUT 300
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 endfunction()
