@@ -39,6 +39,8 @@ enum {
 
 enum { KERLO_DIM_SIZE = 8 };  // dims held as the typed text
 
+class AcDbObjectId;
+
 // One ductwork system of the host's project.
 struct DuctworkSystem {
   int32_t id;
@@ -63,6 +65,13 @@ public:
   // failure shows its message box and leaves the open database, the type and
   // the names as they were.
   int ChangeDatabase(unsigned type, const char* path, const char* dictionary);
+
+  // Builds the block of the product that the information record names and
+  // places it: a new reference where the user points (blockReference null;
+  // it receives the new reference, or stays null when the user cancelled), or
+  // the existing reference blockReference pointed at the new block. Stores
+  // the record on the reference. 0, or -1 on failure (reported).
+  int InsertBlockFromZVD(const char* info, AcDbObjectId& blockReference);
 
   // What the dialogs read.
   unsigned GetDatabaseType() const { return DatabaseType; }

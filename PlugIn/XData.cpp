@@ -251,6 +251,23 @@ int AppendXDataString(AcDbObject* object, const char* app, const char* text) {
   return StoreChain(object, chain.head());
 }
 
+int ReplaceXDataStrings(AcDbObject* object, const char* app, const std::vector<std::string>& texts) {
+  if (!object || !app) return -1;
+  TempBstr wideApp(app);
+  if (!wideApp.Get()) return -1;
+  Chain chain(ChainForWriting(object, app, wideApp.Get()));
+  if (!chain.head()) return -1;
+  TakeOut(chain.head(), nullptr);
+  resbuf* last = LastItem(chain.head());
+  for (const std::string& text : texts) {
+    resbuf* item = NewItem(XDATA_STRING_CODE, text.c_str());
+    if (!item) return -1;  // nothing stored yet: the old entries stay
+    last->rbnext = item;
+    last = item;
+  }
+  return StoreChain(object, chain.head());
+}
+
 int GetXDataText(const AcDbObject* object, const char* app, std::string& out) {
   if (!object || !app) return -1;
   TempBstr wideApp(app);

@@ -14,6 +14,7 @@
 #include <acad/AcGe.h>
 
 #include <string>
+#include <vector>
 
 // Entry texts are read through a buffer of this size: at most 254 bytes of an
 // entry are seen.
@@ -42,6 +43,11 @@ int GetXDataPoint(const AcDbObject* object, const char* app, const char* key, Ac
 int RemoveXDataValue(AcDbObject* object, const char* app, const char* key);
 // Number of string entries removed (all of them); 0 when none.
 int RemoveAllXDataValues(AcDbObject* object, const char* app);
+// Replaces every string entry of the application with the texts, in their
+// order, through one change of the object's XData: either all of them are
+// stored or the object keeps its previous XData. Items of other group codes
+// stay. 0 done; -1 missing argument, no memory or refused.
+int ReplaceXDataStrings(AcDbObject* object, const char* app, const std::vector<std::string>& texts);
 // Appends the raw text as a new string entry. 0 done; -1 missing argument,
 // no memory or refused.
 int AppendXDataString(AcDbObject* object, const char* app, const char* text);

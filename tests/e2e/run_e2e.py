@@ -1,0 +1,132 @@
+#!/usr/bin/python3
+"""Runs one end-to-end script in the stand-in AutoCAD and checks its outputs.
+
+Usage: run_e2e.py WINE ACADHOST SCRIPT OUTDIR
+
+The script is a host script as tests/platform/acad/scripts/run_host.py runs it
+("@BIN@", "@OUT@", "#=" checks and "#!" set-up lines). Before that, lines of
+this runner are read:
+  #< FILE                 the text of FILE (relative to the script) in place
+  #~ install WITHOUT...   copies the modules of the build into a folder of
+                          their own, less the named files; "@INSTALL@" names it
+  #~ keep-settings        start from the settings left by an earlier run
+                          (otherwise the plug-in's settings key is deleted first)
+  #~ reg NAME VALUE       after the run the settings key holds NAME = VALUE
+  #~ png NAME.dxf         ezdxf draws the drawing into NAME.png, a picture
+                          that is not empty
+  #~ cuix                 the partial menu beside the modules is a ZIP package
+                          naming the menu group and the eight commands
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import zipfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "platform", "acad", "scripts"))
+import run_host  # noqa: E402
+
+SETTINGS_KEY = r"HKCU\Software\Kerlo\Kerlo\General\Settings"
+MODULES = ["Kerlo_Load_R25_x64.arx", "Kerlo_R25_x64.arx", "Velmo640.dll", "Formek640.dll", "Pictra640.dll",
+           "Sculvo640.dll", "ZVD129x64.dll", "Tarnvik.Plugins.Statistics.Wrapper.dll", "acstub.dll",
+           "acadhost.exe", "Kerlo.cuix", "Kerlo_17a.zvd", "Tarnzvd.wlx"]
+COMMANDS = ["KerloAddModule", "KerloAddSupply", "KerloAddExhaust", "KerloAddLight", "KerloAddInfo", "KerloEdit",
+            "KerloExportProject", "KerloImportProject"]
+
+
+def expand(path, seen=()):
+    lines = []
+    for line in run_host.read(path).splitlines():
+        if line.startswith("#< "):
+            inner = os.path.join(os.path.dirname(path), line[3:].strip())
+            if inner in seen:
+                raise SystemExit("include loop: " + inner)
+            lines.extend(expand(inner, seen + (inner,)))
+        else:
+            lines.append(line)
+    return lines
+
+
+def reg_value(wine, name):
+    proc = subprocess.run([wine, "reg", "query", SETTINGS_KEY, "/v", name], capture_output=True, text=True,
+                          timeout=60)
+    for line in proc.stdout.splitlines():
+        words = line.split(None, 2)
+        if len(words) >= 2 and words[0] == name:
+            return words[2].strip() if len(words) > 2 else ""
+    return None
+
+
+def check_cuix(path):
+    failures = []
+    try:
+        with zipfile.ZipFile(path) as package:
+            bad = package.testzip()
+            if bad:
+                failures.append("Kerlo.cuix: damaged entry " + bad)
+            names = package.namelist()
+            text = "".join(package.read(n).decode("utf-8") for n in names if n.endswith(".cui"))
+    except (OSError, zipfile.BadZipFile) as e:
+        return ["Kerlo.cuix is no ZIP package: %s" % e]
+    if "[Content_Types].xml" not in names:
+        failures.append("Kerlo.cuix has no [Content_Types].xml")
+    if '<MenuGroup Name="Kerlo">' not in text:
+        failures.append("Kerlo.cuix names no menu group Kerlo")
+    for command in COMMANDS:
+        if "_%s<" % command not in text:
+            failures.append("Kerlo.cuix lacks the command " + command)
+    return failures
+
+
+def main():
+    wine, exe, script, out = sys.argv[1:5]
+    exe, out = os.path.abspath(exe), os.path.abspath(out)
+    bindir = os.path.dirname(os.path.abspath(exe))
+    lines = expand(os.path.abspath(script))
+    directives = [l[3:].split() for l in lines if l.startswith("#~ ")]
+
+    text = "\n".join(lines) + "\n"
+    for words in directives:
+        if words[0] == "install":
+            install = os.path.abspath(out) + "-install"
+            shutil.rmtree(install, ignore_errors=True)
+            os.makedirs(install)
+            for name in MODULES:
+                if name not in words[1:]:
+                    shutil.copy2(os.path.join(bindir, name), install)
+            text = text.replace("@INSTALL@", run_host.winpath(install))
+    if not any(w[0] == "keep-settings" for w in directives):
+        subprocess.run([wine, "reg", "delete", SETTINGS_KEY, "/f"], capture_output=True, timeout=60)
+
+    expanded = os.path.abspath(out) + ".scr"
+    with open(expanded, "w", encoding="utf-8") as f:
+        f.write(text)
+    sys.argv = [sys.argv[0], wine, exe, expanded, out]
+    rc = run_host.main()
+
+    failures = []
+    for words in directives:
+        if words[0] == "reg":
+            value = reg_value(wine, words[1])
+            expected = words[2] if len(words) > 2 else ""
+            if value != expected:
+                failures.append("setting %s is %r, expected %r" % (words[1], value, expected))
+        elif words[0] == "png":
+            dxf = os.path.join(out, words[1])
+            png = re.sub(r"\.dxf$", ".png", dxf)
+            draw = subprocess.run(["/usr/bin/python3", "-m", "ezdxf", "draw", "-o", png, dxf], capture_output=True,
+                                  text=True, timeout=120)
+            if draw.returncode != 0 or not os.path.exists(png) or os.path.getsize(png) < 2000:
+                failures.append("ezdxf draw of %s made no picture:\n%s%s" % (words[1], draw.stdout, draw.stderr))
+        elif words[0] == "cuix":
+            failures.extend(check_cuix(os.path.join(bindir, "Kerlo.cuix")))
+    if failures:
+        print("\n".join(failures))
+        return 1
+    return rc
+
+
+if __name__ == "__main__":
+    sys.exit(main())
