@@ -107,7 +107,6 @@ int GetProductCode(xvdb db, xvrec rec, int16_t* count, char* buffer, int16_t buf
     CopyBounded(buffer, size, code);
     return 0;
   }
-  if (*count < 0) *count = 0;
 
   char id[kCodeField + 1] = {};
   xvgetID(db, rec, nullptr, id);

@@ -430,6 +430,33 @@ TEST_F(HoodDialog, TheInternetDatabaseIsTakenAtOnceAndKeptAfterCancel) {
   EXPECT_EQ(service.Requests(FileRequest("Kerlo_17b.zvd")), 1);
 }
 
+TEST_F(HoodDialog, AFailedSwitchKeepsTheDatabaseAndTriesAgainOnTheNextChange) {
+  // Nothing listens on this port: the download fails at once.
+  ASSERT_TRUE(env.registry.SetString(false, "UpdateServiceAddress", "http://127.0.0.1:1"));
+  app.reset(new KerloApp);
+  StartValues(*app);
+  const xvdb before = app->Database;
+  const std::vector<std::string> hoods = HoodIds(app->Database, 1);
+  DialogRun run = RunDialog(*app, {Action::Check(IDC_HOOD_DB_INTERNET, true), Action::MsgBox(IDOK), Action::Snapshot(),
+                             Action::SetText(IDC_HOOD_LENGTH, "1800"), Action::MsgBox(IDOK), Action::Snapshot(),
+                             Action::Check(IDC_HOOD_DB_LOCAL, true), Action::Snapshot(), Action::Cancel()});
+  ExpectClean(run);
+  ASSERT_EQ(run.snapshots.size(), 3u);
+  int boxes = 0;
+  for (const WindowRecord& r : run.records)
+    if (r.kind == uidriver::WindowKind::MsgBox && r.why == "shown") {
+      ++boxes;
+      EXPECT_EQ(r.message, "Can't download database file");
+    }
+  EXPECT_EQ(boxes, 2) << "every change tries again while the choice differs";
+  EXPECT_EQ(Control(run.snapshots[0], IDC_HOOD_PRODUCT).items, hoods) << "the sample stays open";
+  EXPECT_EQ(Check(run.snapshots[1], IDC_HOOD_DB_INTERNET), BST_CHECKED);
+  EXPECT_EQ(Check(run.snapshots[2], IDC_HOOD_DB_LOCAL), BST_CHECKED);
+  EXPECT_TRUE(Enabled(run.snapshots[2], IDC_HOOD_DB_CHANGE));
+  EXPECT_EQ(app->DatabaseType, 1u);
+  EXPECT_EQ(app->Database, before);
+}
+
 TEST_F(HoodDialog, ALocalDatabaseChosenThroughTheFileDialog) {
   productdb::FixtureDatabase other(
       "hooddialog",
