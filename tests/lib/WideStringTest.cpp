@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string.h>
+#include <wchar.h>
 #include <string>
 
 namespace {
@@ -115,7 +116,7 @@ TEST(WideString, CopiesAreIndependent) {
 
 TEST(WideString, SysStringCopiesTheWholeBuffer) {
   WideString text(8);
-  wcscpy(text.GetWide(), L"ab");
+  swprintf(text.GetWide(), text.WideCapacity(), L"%ls", L"ab");
   BSTR bstr = text.AllocSysString();
   ASSERT_NE(nullptr, bstr);
   EXPECT_EQ(8u, SysStringLen(bstr));

@@ -11,6 +11,7 @@
 #include <commctrl.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -114,7 +115,7 @@ TEST_F(PDialogControlTest, StaticTextShowsItsTextAndAnEmptyTextLeavesTheTemplate
 TEST_F(PDialogControlTest, TextEditShowsTheBufferLimitsTheFieldAndReadsBack) {
   char field[8 + 4];
   memset(field, '#', sizeof field);
-  strcpy(field, "1200");
+  snprintf(field, sizeof field, "%s", "1200");
   auto* edit = Add(new PDialogControlTextEdit(Item(IDC_TEST_EDIT), PDC_STATE_NORMAL, nullptr, field, 7));
   dialog.ToDialog(-1);
   EXPECT_EQ(TextOf(edit->GetHandle()), "1200");
@@ -470,7 +471,7 @@ TEST_P(PDialogControlDateTest, ShowsTheTextsDateAndReadsItBack) {
   HWND picker = Item(IDC_TEST_DATE);
   SetPickerDate(picker, 24, 12, 2020);
   char text[16];
-  strcpy(text, c.text);
+  snprintf(text, sizeof text, "%s", c.text);
   auto* date = Add(new PDialogControlDate(picker, PDC_STATE_NORMAL, nullptr, text, sizeof text));
   EXPECT_EQ(date->ToDialog(), 0);
   SYSTEMTIME shown = PickerDate(picker);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string.h>
+#include <stdio.h>
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_P(ClampNumberTextCases, KeepsTheNumberWithinItsLimits) {
   const ClampCase& c = GetParam();
   char field[16];
   memset(field, 'X', sizeof field);
-  strcpy(field, c.text);
+  snprintf(field, sizeof field, "%s", c.text);
   EXPECT_EQ(ClampNumberText(field, c.size, c.minimum, c.maximum), c.rewritten);
   EXPECT_STREQ(field, c.result);
   EXPECT_EQ(field[c.size], 'X') << "wrote past the field";

@@ -4,6 +4,8 @@
 
 #include <math.h>
 #include <stdio.h>
+#include <string.h>
+#include <wchar.h>
 #include <windows.h>
 
 namespace {
@@ -33,11 +35,11 @@ TEST_F(Dxf, DrawingReadsBackTheSame) {
   acdbRegApp(L"Kerlo");
   resbuf* chain = acutNewRb(1001);
   chain->resval.rstring = (ACHAR*)acad_malloc(12);
-  wcscpy(chain->resval.rstring, L"Kerlo");
+  swprintf(chain->resval.rstring, 12 / sizeof(ACHAR), L"%ls", L"Kerlo");
   resbuf* item = chain->rbnext = acutNewRb(1000);
   const wchar_t* text = L"<hood id=\"A&B\"> \u00e4\u20ac^\n";
   item->resval.rstring = (ACHAR*)acad_malloc((wcslen(text) + 1) * sizeof(ACHAR));
-  wcscpy(item->resval.rstring, text);
+  memcpy(item->resval.rstring, text, (wcslen(text) + 1) * sizeof(ACHAR));
   ASSERT_EQ(ref->setXData(chain), Acad::eOk);
   acutRelRb(chain);
   AppendTo(ACDB_MODEL_SPACE, ref);

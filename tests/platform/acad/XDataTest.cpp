@@ -3,12 +3,13 @@
 #include "support/DrawingFixture.h"
 
 #include <string.h>
+#include <wchar.h>
 
 namespace {
 resbuf* Str(short code, const wchar_t* text) {
   resbuf* rb = acutNewRb(code);
   rb->resval.rstring = (ACHAR*)acad_malloc((wcslen(text) + 1) * sizeof(ACHAR));
-  wcscpy(rb->resval.rstring, text);
+  memcpy(rb->resval.rstring, text, (wcslen(text) + 1) * sizeof(ACHAR));
   return rb;
 }
 
@@ -117,7 +118,7 @@ TEST_F(XData, CopiesComeFromTheAllocatorAndFailCleanly) {
   // The caller may resize a string with acad_realloc, as the XData toolkit does.
   resbuf* rb = ent->xData(L"Kerlo");
   rb->rbnext->resval.rstring = (ACHAR*)acad_realloc(rb->rbnext->resval.rstring, 64);
-  wcscpy(rb->rbnext->resval.rstring, L"resized entry");
+  swprintf(rb->rbnext->resval.rstring, 64 / sizeof(ACHAR), L"%ls", L"resized entry");
   Set(rb);
   EXPECT_EQ(Get(L"Kerlo"), "1001:Kerlo 1000:resized entry 1000:b ");
 }

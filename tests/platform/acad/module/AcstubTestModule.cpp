@@ -137,11 +137,11 @@ void XData() {
   acdbRegApp(kApp);
   resbuf* head = acutNewRb(1001);
   head->resval.rstring = (ACHAR*)acad_malloc((wcslen(kApp) + 1) * sizeof(ACHAR));
-  wcscpy(head->resval.rstring, kApp);
+  memcpy(head->resval.rstring, kApp, (wcslen(kApp) + 1) * sizeof(ACHAR));
   resbuf* item = acutNewRb(1000);
   const ACHAR* text = L"Lines=3";
   item->resval.rstring = (ACHAR*)acad_malloc((wcslen(text) + 1) * sizeof(ACHAR));
-  wcscpy(item->resval.rstring, text);
+  memcpy(item->resval.rstring, text, (wcslen(text) + 1) * sizeof(ACHAR));
   head->rbnext = item;
   acutPrintf(L"setXData: %d\n", (int)ent->setXData(head));
   acutRelRb(head);
