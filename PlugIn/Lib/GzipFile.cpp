@@ -2,6 +2,7 @@
 
 #include "AcadPrintf.h"
 #include "PluginTitle.h"
+#include "StdioFile.h"
 
 #include <stdio.h>
 
@@ -47,8 +48,8 @@ int DecompressFile(const char* gzipFile, const char* outputFile) {
   }
   GzipReader in(gzipFile);
   if (!in.file) return Print("%s: Failed to gzopen file %s\n", gzipFile, -3);
-  FILE* out = fopen(outputFile, "wb");
-  if (!out) return Print("%s: Failed to fopen file %s\n", outputFile, -4);
+  StdioFile out(fopen(outputFile, "wb"));
+  if (!out.file) return Print("%s: Failed to fopen file %s\n", outputFile, -4);
 
   char chunk[kChunkSize];
   int result = 0;
@@ -59,13 +60,13 @@ int DecompressFile(const char* gzipFile, const char* outputFile) {
       break;
     }
     if (n == 0) break;
-    if (fwrite(chunk, 1, static_cast<size_t>(n), out) != static_cast<size_t>(n)) {
+    if (fwrite(chunk, 1, static_cast<size_t>(n), out.file) != static_cast<size_t>(n)) {
       result = Print("%s: Failed to fwrite to file %s\n", outputFile, -5);
       break;
     }
   }
   // The last buffer reaches the disk only here: a failed close loses data.
-  if (fclose(out) != 0 && result == 0)
+  if (!out.close() && result == 0)
     result = Print("%s: Failed to fwrite to file %s\n", outputFile, -5);
   return result;
 }

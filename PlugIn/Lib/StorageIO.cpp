@@ -46,3 +46,20 @@ char* StorageIOCopyName(const char* name) {
   if (copy) memcpy(copy, name, n);
   return copy;
 }
+
+int StorageIOReadLine(StorageIO& stream, char* buffer, int size) {
+  int stored = 0;
+  while (stored < size - 1) {
+    char c;
+    int rc = stream.Read(&c, 1);
+    if (rc < 0) return rc;
+    if (rc == 0) break;
+    if (c == '\n') {
+      if (stored > 0 && buffer[stored - 1] == '\r') --stored;
+      break;
+    }
+    buffer[stored++] = c;
+  }
+  buffer[stored] = 0;
+  return stored;
+}

@@ -60,3 +60,8 @@ public:
 // Owned copy of a file name in a malloc'd block (NULL when out of memory);
 // the streams keep their names this way.
 char* StorageIOCopyName(const char* name);
+
+// One line through stream.Read into buffer (size > 0), at most size - 1
+// characters, without its LF or CR LF, always terminated. Characters stored,
+// or the Read error.
+int StorageIOReadLine(StorageIO& stream, char* buffer, int size);

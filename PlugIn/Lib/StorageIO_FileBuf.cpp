@@ -326,20 +326,7 @@ int StorageIO_FileBuf::Gets(char* buffer, int size) {
                         static_cast<void*>(buffer), size, Name()));
     return -1;
   }
-  int stored = 0;
-  while (stored < size - 1) {
-    char c;
-    int rc = Read(&c, 1);
-    if (rc < 0) return rc;
-    if (rc == 0) break;
-    if (c == '\n') {
-      if (stored > 0 && buffer[stored - 1] == '\r') --stored;
-      break;
-    }
-    buffer[stored++] = c;
-  }
-  buffer[stored] = 0;
-  return stored;
+  return StorageIOReadLine(*this, buffer, size);
 }
 
 int StorageIO_FileBuf::GetData(void* buffer, int size) {

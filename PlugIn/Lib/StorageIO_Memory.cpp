@@ -1,6 +1,7 @@
 #include "StorageIO_Memory.h"
 
 #include "Dbg.h"
+#include "StdioFile.h"
 
 #include <windows.h>
 
@@ -16,20 +17,6 @@
 namespace {
 const int kTextMode = 0x4000;  // open-mode bit asking for CR LF line ends
 const int kPrintfBufferSize = 8192;
-
-// Closes a stdio file on every path.
-struct StdioFile {
-  FILE* file;
-  explicit StdioFile(FILE* f) : file(f) {}
-  ~StdioFile() {
-    if (file) fclose(file);
-  }
-  int close() {
-    int rc = fclose(file);
-    file = nullptr;
-    return rc;
-  }
-};
 }  // namespace
 
 StorageIO_Memory::StorageIO_Memory(int growth) : Growth(growth > 0 ? growth : 1) {}
@@ -191,7 +178,7 @@ int StorageIO_Memory::Flush() {
   bool written = fwrite(Data, 1, static_cast<size_t>(Length), file.file) ==
                  static_cast<size_t>(Length);
   if (!written) Error = errno;
-  bool closed = file.close() == 0;
+  bool closed = file.close();
   if (!written || !closed ||
       !MoveFileExA(temporary.c_str(), FileName, MOVEFILE_REPLACE_EXISTING)) {
     if (written && !closed) Error = errno;
@@ -283,20 +270,7 @@ int StorageIO_Memory::Gets(char* buffer, int size) {
                         static_cast<void*>(buffer), size, FileName));
     return -1;
   }
-  int stored = 0;
-  while (stored < size - 1) {
-    char c;
-    int rc = Read(&c, 1);
-    if (rc < 0) return rc;
-    if (rc == 0) break;
-    if (c == '\n') {
-      if (stored > 0 && buffer[stored - 1] == '\r') --stored;
-      break;
-    }
-    buffer[stored++] = c;
-  }
-  buffer[stored] = 0;
-  return stored;
+  return StorageIOReadLine(*this, buffer, size);
 }
 
 void* StorageIO_Memory::GetData() { return FileName ? Data : nullptr; }

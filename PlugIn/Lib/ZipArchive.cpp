@@ -1,5 +1,7 @@
 #include "ZipArchive.h"
 
+#include "StdioFile.h"
+
 #include <io.h>
 #include <stdio.h>
 #include <string.h>
@@ -12,20 +14,6 @@ namespace {
 const unsigned kChunkSize = 1024;
 const int kCompressionLevel = 9;
 const unsigned long kExternalAttributes = 128;  // FILE_ATTRIBUTE_NORMAL
-
-// Closes a stdio file unless it was closed (and checked) on purpose.
-struct StdioFile {
-  FILE* file;
-  explicit StdioFile(FILE* f) : file(f) {}
-  ~StdioFile() {
-    if (file) fclose(file);
-  }
-  bool close() {
-    bool ok = fclose(file) == 0;
-    file = nullptr;
-    return ok;
-  }
-};
 
 // Closes an archive being read.
 struct UnzipArchive {
