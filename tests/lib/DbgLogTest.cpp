@@ -1,6 +1,9 @@
 // The log file of the report facility, seen through a probe program that runs
 // from a folder of its own (its log lives beside it), with its own temporary
 // folder. So no other test program writes to the logs checked here.
+#include "ProgramFolder.h"
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -14,13 +17,6 @@ namespace {
 const char kLogName[] = "pdbg_log.txt";
 const char kStartLine[] = R"(^Start log \d\d/\d\d/\d\d \d\d:\d\d:\d\d$)";
 const char kStopLine[] = R"(^Stop log \d\d/\d\d/\d\d \d\d:\d\d:\d\d$)";
-
-std::string ExeFolder() {
-  char path[MAX_PATH];
-  DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
-  std::string text(path, n);
-  return text.substr(0, text.rfind('\\'));
-}
 
 std::string ReadWholeFile(const std::string& path) {
   std::string text;
@@ -79,20 +75,11 @@ struct ProbeResult {
 // A private folder holding a copy of the probe and a temporary folder for it.
 class ProbeFolder {
 public:
-  ProbeFolder() {
-    static int counter = 0;
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    char name[MAX_PATH];
-    snprintf(name, sizeof(name), "%sdbglog_%lu_%d", temp, GetCurrentProcessId(), ++counter);
-    folder_ = name;
-    temp_ = folder_ + "\\tmp\\";
-    CreateDirectoryA(folder_.c_str(), NULL);
+  ProbeFolder() : folder_(own_.path()), temp_(folder_ + "\\tmp\\") {
     CreateDirectoryA(temp_.c_str(), NULL);
-    std::string probe = ExeFolder() + "\\dbg_log_probe.exe";
+    std::string probe = ProgramPath("dbg_log_probe.exe");
     copied_ = CopyFileA(probe.c_str(), Probe().c_str(), FALSE) != 0;
   }
-  ~ProbeFolder() { RemoveTree(folder_); }
 
   bool copied() const { return copied_; }
   std::string Log() const { return folder_ + "\\" + kLogName; }
@@ -149,22 +136,7 @@ private:
     return block;
   }
 
-  static void RemoveTree(const std::string& folder) {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-      do {
-        std::string name = found.cFileName;
-        if (name == "." || name == "..") continue;
-        std::string path = folder + "\\" + name;
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(path);
-        else DeleteFileA(path.c_str());
-      } while (FindNextFileA(search, &found));
-      FindClose(search);
-    }
-    RemoveDirectoryA(folder.c_str());
-  }
-
+  TempFolder own_;
   std::string folder_;
   std::string temp_;
   bool copied_ = false;

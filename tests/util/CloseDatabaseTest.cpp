@@ -1,7 +1,7 @@
 // Closing a product database through the record-database library.
 #include "CloseDatabase.h"
 
-#include "../lib/support/TempFolder.h"
+#include "TempFolder.h"
 
 #include <Velmo640.h>
 

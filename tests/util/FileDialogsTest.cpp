@@ -1,7 +1,7 @@
 // The Windows open and save dialogs, answered by the UI driver as a user would.
 #include "FileDialogs.h"
 
-#include "../lib/support/TempFolder.h"
+#include "TempFolder.h"
 
 #include <uidriver.h>
 

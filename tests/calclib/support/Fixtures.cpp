@@ -1,16 +1,10 @@
 #include "Fixtures.h"
 
-#include <windows.h>
+#include "ProgramFolder.h"
 
 namespace calclibtest {
 
-std::string DataPath(const char* name) {
-  char module[MAX_PATH] = {0};
-  DWORD length = GetModuleFileNameA(nullptr, module, MAX_PATH);
-  std::string folder(module, length);
-  folder = folder.substr(0, folder.find_last_of("\\/") + 1);
-  return folder + name;
-}
+std::string DataPath(const char* name) { return ProgramPath(name); }
 
 std::string FixturePath(const char* name) { return DataPath("calclib_fixtures\\") + name; }
 

@@ -1,19 +1,14 @@
 #include "SampleDb.h"
 
+#include "ProgramFolder.h"
+
 #include <windows.h>
 
 #include <string.h>
 
 namespace datatest {
 
-std::string BinPath(const std::string& name) {
-  char path[MAX_PATH] = {0};
-  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder(path, n);
-  size_t slash = folder.find_last_of("\\/");
-  folder = slash == std::string::npos ? std::string(".") : folder.substr(0, slash);
-  return folder + "\\" + name;
-}
+std::string BinPath(const std::string& name) { return ProgramPath(name); }
 
 Database::Database(const std::string& file)
     : db_(xvopendatabase(BinPath("Tarnzvd.wlx").c_str(), BinPath(file).c_str(), XV_OPEN_READ)) {}

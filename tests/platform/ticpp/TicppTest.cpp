@@ -1,6 +1,8 @@
 // ticpp: lookups and their error texts, typed values, escaping and round trips.
 #include <ticpp.h>
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -268,17 +270,9 @@ TEST(TicppTree, HandlesKeepTheirTreeAlive) {
   EXPECT_EQ("A&B", product.GetText());
 }
 
-std::string UniqueTempFolder() {
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  char folder[MAX_PATH];
-  snprintf(folder, sizeof(folder), "%sticpp_%lu_%lu", temp, GetCurrentProcessId(), GetTickCount());
-  CreateDirectoryA(folder, nullptr);
-  return folder;
-}
-
 TEST(TicppFile, SaveAndLoadRoundTrip) {
-  std::string path = UniqueTempFolder() + "\\Project.xml";
+  TempFolder folder;
+  std::string path = folder.file("Project.xml");
   {
     ticpp::Document document;
     ticpp::Element project = document.InsertEndChild(ticpp::Element("project"));
@@ -298,7 +292,6 @@ TEST(TicppFile, SaveAndLoadRoundTrip) {
   } catch (const ticpp::Exception& e) {
     EXPECT_EQ(0u, std::string(e.what()).find("Can't load XML file '" + path + "'")) << e.what();
   }
-  RemoveDirectoryA(path.substr(0, path.rfind('\\')).c_str());
 }
 
 }  // namespace

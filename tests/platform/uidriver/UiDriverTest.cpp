@@ -3,6 +3,8 @@
 #include "uidriver.h"
 #include "uiscreenshot.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
@@ -299,16 +301,9 @@ TEST_F(UiDriverTest, OneDriverPerThread) {
 
 // ---- file dialogs ----------------------------------------------------------------
 
-std::string TempFolder() {
-  char path[MAX_PATH] = "";
-  GetTempPathA(MAX_PATH, path);
-  std::string folder = std::string(path) + "uidriver_" + std::to_string(GetCurrentProcessId());
-  CreateDirectoryA(folder.c_str(), nullptr);
-  return folder;
-}
-
 TEST(UiDriverFileDialogTest, TypesThePathOrCancels) {
-  const std::string wanted = TempFolder() + "\\Kerlo_export.zip";
+  TempFolder folder;
+  const std::string wanted = folder.file("Kerlo_export.zip");
   char file[MAX_PATH] = "Kerlo_20240101120000.zip";
   OPENFILENAMEA ofn = {};
   ofn.lStructSize = sizeof ofn;
@@ -366,7 +361,8 @@ TEST(UiDriverFileDialogTest, TypesThePathOrCancels) {
 // ---- screenshots -----------------------------------------------------------------
 
 TEST_F(UiDriverTest, ScreenshotWritesAPngOfTheWindow) {
-  const std::string path = TempFolder() + "\\shots\\driver.png";
+  TempFolder folder;
+  const std::string path = folder.file("shots\\driver.png");
   DeleteFileA(path.c_str());
   Driver driver;
   driver.Add(Action::SetText(kEdit, "picture"));

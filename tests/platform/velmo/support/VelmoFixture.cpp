@@ -3,54 +3,10 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 
-#include <atomic>
-
 #include "SourceText.h"
 #include "Store.h"
 
 namespace velmotest {
-
-TempFolder::TempFolder() {
-  static std::atomic<int> counter{0};
-  char temp[MAX_PATH + 1];
-  GetTempPathA(sizeof temp, temp);
-  for (int attempt = 0; attempt < 1000; ++attempt) {
-    char name[MAX_PATH + 64];
-    snprintf(name, sizeof name, "%svelmo-%lu-%d", temp, GetCurrentProcessId(), counter++);
-    if (CreateDirectoryA(name, nullptr)) {
-      path_ = name;
-      return;
-    }
-  }
-  ADD_FAILURE() << "cannot create a temporary folder";
-}
-
-TempFolder::~TempFolder() {
-  if (path_.empty()) return;
-  WIN32_FIND_DATAA found;
-  HANDLE h = FindFirstFileA((path_ + "\\*").c_str(), &found);
-  if (h != INVALID_HANDLE_VALUE) {
-    do {
-      std::string name = found.cFileName;
-      if (name != "." && name != "..") DeleteFileA(file(name).c_str());
-    } while (FindNextFileA(h, &found));
-    FindClose(h);
-  }
-  RemoveDirectoryA(path_.c_str());
-}
-
-int TempFolder::fileCount() const {
-  int n = 0;
-  WIN32_FIND_DATAA found;
-  HANDLE h = FindFirstFileA((path_ + "\\*").c_str(), &found);
-  if (h == INVALID_HANDLE_VALUE) return 0;
-  do {
-    std::string name = found.cFileName;
-    if (name != "." && name != "..") ++n;
-  } while (FindNextFileA(h, &found));
-  FindClose(h);
-  return n;
-}
 
 bool buildFromSource(const std::string& source, const std::string& zvdPath, const std::string& wlxPath) {
   velmo::Source parsed;
@@ -79,23 +35,14 @@ bool buildFromSource(const std::string& source, const std::string& zvdPath, cons
 
 std::string readBytes(const std::string& path) {
   std::string out;
-  FILE* f = fopen(path.c_str(), "rb");
-  if (!f) return out;
-  char chunk[4096];
-  size_t n;
-  while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) out.append(chunk, n);
-  fclose(f);
+  if (!TempFolder::ReadFile(path, out)) out.clear();
   return out;
 }
 
 bool writeBytes(const std::string& path, const std::string& bytes) {
-  FILE* f = fopen(path.c_str(), "wb");
-  if (!f) {
-    ADD_FAILURE() << "cannot write " << path;
-    return false;
-  }
-  bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return fclose(f) == 0 && ok;
+  if (TempFolder::WriteFile(path, bytes)) return true;
+  ADD_FAILURE() << "cannot write " << path;
+  return false;
 }
 
 std::string keyOf(xvdb db, xvrec rec) {

@@ -6,26 +6,13 @@
 
 #include <string>
 
+#include "TempFolder.h"
 #include "Velmo640.h"
 
 namespace velmotest {
 
 // A new empty folder under the temporary folder, removed with its files at the end.
-class TempFolder {
-public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  // The path of a file in the folder (narrow, ANSI).
-  std::string file(const std::string& name) const { return path_ + "\\" + name; }
-  const std::string& path() const { return path_; }
-  // Number of files in the folder.
-  int fileCount() const;
-
-private:
-  std::string path_;
-};
+using ::TempFolder;
 
 // Builds a database (and, when wlxPath is given, a dictionary) from source text;
 // fails the current test with the reader's message when the source is wrong.

@@ -12,7 +12,9 @@ public:
 
   const std::string& path() const { return path_; }
   // path\name
-  std::string file(const char* name) const { return path_ + "\\" + name; }
+  std::string file(const std::string& name) const { return path_ + "\\" + name; }
+  // Entries directly in the folder (files and folders).
+  int fileCount() const;
 
   // Whole-file helpers for fixtures and checks.
   static bool WriteFile(const std::string& path, const std::string& content);
