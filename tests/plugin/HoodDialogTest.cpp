@@ -580,6 +580,17 @@ TEST_F(HoodDialog, ThePreviewShowsTheChosenHood) {
   DestroyWindow(window);
 }
 
+TEST_F(HoodDialog, WithThePluginModuleLoadedItsTemplateAndVersionAreUsed) {
+  std::string path = KerloAppEnvironment::ProgramFolder() + "\\Kerlo_R25_x64.arx";
+  HMODULE module = LoadLibraryA(path.c_str());
+  ASSERT_NE(module, nullptr) << path;
+  DialogRun run = RunDialog(*app, {Action::Snapshot(), Action::Cancel()});
+  ExpectClean(run);
+  ASSERT_EQ(run.snapshots.size(), 1u);
+  EXPECT_EQ(run.snapshots[0].title, "Kerlo - add hood module 1.3");
+  FreeLibrary(module);
+}
+
 TEST(HoodDialogModule, TheTemplateAndVersionAreInThePluginModule) {
   std::string module = KerloAppEnvironment::ProgramFolder() + "\\Kerlo_R25_x64.arx";
   HMODULE data = LoadLibraryExA(module.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
