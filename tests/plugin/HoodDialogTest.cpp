@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
@@ -103,8 +104,7 @@ std::vector<std::pair<std::string, std::string>> Children(const ticpp::Element& 
 }
 
 void Set(char (&field)[KERLO_DIM_SIZE], const char* text) {
-  strncpy(field, text, KERLO_DIM_SIZE - 1);
-  field[KERLO_DIM_SIZE - 1] = 0;
+  snprintf(field, sizeof field, "%s", text);
 }
 
 // Hood values as a designer left them in the last command.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -20,8 +21,7 @@ HoodValues Blank() {
 }
 
 void Put(char (&field)[HOOD_DIM_SIZE], const char* text) {
-  strncpy(field, text, HOOD_DIM_SIZE - 1);
-  field[HOOD_DIM_SIZE - 1] = 0;
+  snprintf(field, sizeof field, "%s", text);
 }
 
 std::string Params(const HoodValues& v, bool k = false, const char* start = "") {
@@ -175,10 +175,10 @@ TEST(HoodKRule, CapitalKAnywhereInTheId) {
 TEST(HoodValuesCopy, FromTheAppAndBack) {
   KerloAppEnvironment env;
   KerloApp app;
-  strcpy(app.HoodLength_mm, "2000");
-  strcpy(app.HoodHeightOfTop_mm, "2400");
-  strcpy(app.LengthSouth_mm, "150");
-  strcpy(app.WidthSouth_mm, "600");
+  snprintf(app.HoodLength_mm, sizeof app.HoodLength_mm, "%s", "2000");
+  snprintf(app.HoodHeightOfTop_mm, sizeof app.HoodHeightOfTop_mm, "%s", "2400");
+  snprintf(app.LengthSouth_mm, sizeof app.LengthSouth_mm, "%s", "150");
+  snprintf(app.WidthSouth_mm, sizeof app.WidthSouth_mm, "%s", "600");
   app.IHoodType = 2;
   app.IHoodID = 3;
   app.Indentation = 4;

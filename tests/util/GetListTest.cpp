@@ -3,6 +3,7 @@
 // airflow filter with free areas, the selection, and the walk limit.
 #include "FixtureDatabase.h"
 #include "NodeListGetData.h"
+#include "ProgramFolder.h"
 
 #include "DataSentinels.h"
 #include "Dbg.h"
@@ -212,7 +213,7 @@ TEST(GetListDatabases, LongTextsAreReadWithinTheirBuffers) {
 
 TEST(GetListDatabases, WalkStopsAfterTheThousandAndFirstRecord) {
   // The installed fixture puts family HMY-* at record 1001 and HMZ-* behind it.
-  std::string path = productdb::ProgramFolder() + "fixtures\\walk-1001.zvd";
+  std::string path = ProgramPath("fixtures\\walk-1001.zvd");
   xvdb db = xvopendatabase(nullptr, path.c_str(), XV_OPEN_READ);
   ASSERT_GE(db, 0) << path;
   {

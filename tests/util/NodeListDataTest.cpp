@@ -4,14 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <string.h>
 
 namespace {
 NodeListData Row(const char* id) {
   NodeListData row;
   memset(&row, 0, sizeof row);
-  strcpy(row.ObjectId, id);
-  strcpy(row.ClassId, "OTP");
+  snprintf(row.ObjectId, sizeof row.ObjectId, "%s", id);
+  snprintf(row.ClassId, sizeof row.ClassId, "%s", "OTP");
   row.FreeArea = 12.5;
   return row;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -10,7 +11,7 @@
 namespace {
 std::string Set(const char* text, const char* name, const char* value, int size = 1024) {
   char params[1024] = "";
-  strncpy(params, text, sizeof params - 1);
+  snprintf(params, sizeof params, "%s", text);
   EXPECT_EQ(SetSculVoParam(params, size, name, value), 0);
   return params;
 }
@@ -57,7 +58,7 @@ TEST(SetSculVoParam, LongTextsStayWithinTheWorkingSize) {
   std::string text;
   for (int i = 0; i < 8; ++i) text += entry;  // 984 characters
   char params[1024] = "";
-  strcpy(params, text.c_str());
+  snprintf(params, sizeof params, "%s", text.c_str());
   EXPECT_EQ(SetSculVoParam(params, sizeof params, "NEW", std::string(100, '1').c_str()), 0);
   EXPECT_EQ(strlen(params), 1023u);
   EXPECT_EQ(std::string(params).substr(0, 984), text);

@@ -1,5 +1,7 @@
 #include "FixtureDatabase.h"
 
+#include "ProgramFolder.h"
+
 #include "SourceText.h"
 #include "Store.h"
 
@@ -28,21 +30,13 @@ const char kDeclarations[] =
     "attribute 1650 i16,i16,i16,f32,f32,f32,f32 duct\n"
     "attribute 1658 f32,f32,f32,f32 limits\n";
 
-std::string ProgramFolder() {
-  char path[MAX_PATH] = "";
-  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder(path, n < MAX_PATH ? n : 0);
-  size_t slash = folder.find_last_of("\\/");
-  return slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
-}
-
 std::string HeaderRecord() { return "record 000 \"FILEHEADER\"\n  1049 = 2\n  1503 = \"Kerlo\"\n"; }
 
 namespace {
 
 // The model block of an SVD record of the installed sample.
 bool SampleModel(const std::string& id, std::vector<uint8_t>& block) {
-  std::string sample = ProgramFolder() + "Kerlo_17a.zvd";
+  std::string sample = ProgramPath("Kerlo_17a.zvd");
   xvdb db = xvopendatabase(nullptr, sample.c_str(), XV_OPEN_READ);
   if (db < 0) return false;
   bool found = false;
@@ -93,7 +87,7 @@ FixtureDatabase::FixtureDatabase(const std::string& name, const std::string& sou
     error_ = "cannot write " + path_;
     return;
   }
-  std::string dictionary = ProgramFolder() + "Tarnzvd.wlx";
+  std::string dictionary = ProgramPath("Tarnzvd.wlx");
   db_ = xvopendatabase(dictionary.c_str(), path_.c_str(), XV_OPEN_READ);
   if (db_ < 0) error_ = "cannot open " + path_ + ": " + std::to_string(db_);
 }

@@ -11,10 +11,6 @@
 
 namespace productdb {
 
-// The test program's folder with a trailing backslash (where the sample
-// database and dictionary are installed).
-std::string ProgramFolder();
-
 // Declarations every fixture gets: the header, product and model classes and
 // the attributes the product lists and previews read.
 extern const char kDeclarations[];
