@@ -19,13 +19,7 @@ AcDbObjectId FindRecord(AcDbObjectId table, const std::wstring& name, bool inclu
 }  // namespace acstub
 
 namespace {
-ACHAR* CopyText(const ACHAR* text) {
-  size_t n = text ? wcslen(text) : 0;
-  ACHAR* out = new ACHAR[n + 1];
-  if (n) wmemcpy(out, text, n);
-  out[n] = 0;
-  return out;
-}
+using acstub::CopyText;
 
 bool ValidName(const ACHAR* name) {
   if (!name || !*name || wcslen(name) > 255) return false;

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <stdarg.h>
 #include <stdio.h>
+#include <wchar.h>
 #include <wctype.h>
 
 namespace acstub {
@@ -26,6 +27,14 @@ std::wstring Wide(const std::string& text) {
 std::wstring Upper(std::wstring s) {
   for (auto& c : s) c = (wchar_t)towupper(c);
   return s;
+}
+
+ACHAR* CopyText(const ACHAR* text) {
+  size_t n = text ? wcslen(text) : 0;
+  ACHAR* out = new ACHAR[n + 1];
+  if (n) wmemcpy(out, text, n);
+  out[n] = 0;
+  return out;
 }
 
 bool SameName(const std::wstring& a, const std::wstring& b) { return _wcsicmp(a.c_str(), b.c_str()) == 0; }

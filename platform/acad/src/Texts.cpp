@@ -4,18 +4,12 @@
 #include <math.h>
 
 namespace {
+using acstub::CopyText;
+
 // New texts take the drawing's STANDARD style, as AutoCAD's take its current one.
 AcDbObjectId DefaultStyle() {
   AcDbDatabase* db = acstub::WorkingDb();
   return db ? acstub::FindRecord(db->textStyleTableId(), L"STANDARD") : AcDbObjectId::kNull;
-}
-
-ACHAR* CopyText(const ACHAR* text) {
-  size_t n = text ? wcslen(text) : 0;
-  ACHAR* out = new ACHAR[n + 1];
-  if (n) wmemcpy(out, text, n);
-  out[n] = 0;
-  return out;
 }
 }  // namespace
 

@@ -78,6 +78,8 @@ const double kPi = 3.14159265358979323846;
 std::string Utf8(const std::wstring& s);
 std::wstring Wide(const std::string& s);
 std::wstring Upper(std::wstring s);
+// A copy in new[] (delete[]) of text, empty for NULL: the texts entities own.
+ACHAR* CopyText(const ACHAR* text);
 std::string Format(const char* fmt, ...);
 }  // namespace acstub
 
