@@ -40,10 +40,13 @@ bool IsString(const resbuf* item) {
   return item->restype == XDATA_STRING_CODE && item->resval.rstring != nullptr;
 }
 
-// The item's text in the ANSI code page, as far as the entry buffer holds it.
+// The item's text in the ANSI code page: at most 254 bytes, so that an entry
+// as long as the writers make it (254 characters) is seen whole.
 void NarrowText(const resbuf* item, char (&buffer)[XDATA_ENTRY_BUFFER]) {
-  buffer[0] = 0;
-  WideToAnsi(item->resval.rstring, buffer, XDATA_ENTRY_BUFFER);
+  char converted[XDATA_ENTRY_BUFFER + 1] = "";
+  WideToAnsi(item->resval.rstring, converted, sizeof converted);
+  memcpy(buffer, converted, XDATA_ENTRY_BUFFER - 1);
+  buffer[XDATA_ENTRY_BUFFER - 1] = 0;
 }
 
 // True when the item is a keyed entry with that key; its value in value.
