@@ -45,23 +45,25 @@ void RemoveKerloCommands() {
   if (services) delete services->remove(KERLO_SERVICE_NAME);
 }
 
+AcRx::AppRetCode InitialiseKerloModule(void* appId, ExtraModuleEntry* extraModules, int extraModuleCount) {
+  RegisterKerloCommands();
+  char folder[KERLO_PATH_SIZE];
+  if (ModuleOwnFolder(KERLO_MODULE_FILE, folder, sizeof folder) == 0 && folder[0]) SetCurrentDirectoryA(folder);
+  if (LoadExtraModules(extraModules, extraModuleCount, folder) != 0) {
+    // No command may be left pointing into a module that AutoCAD unloads.
+    RemoveKerloCommands();
+    return AcRx::kRetError;
+  }
+  acrxUnlockApplication(appId);
+  AcRxDynamicLinker* linker = AcRxDynamicLinker::cast(acrxSysRegistry()->at(L"DynamicLinker"));
+  if (linker) linker->registerAppMDIAware(appId);
+  return AcRx::kRetOK;
+}
+
 AcRx::AppRetCode KerloEntryPoint(AcRx::AppMsgCode message, void* appId) {
   switch (message) {
-    case AcRx::kInitAppMsg: {
-      RegisterKerloCommands();
-      char folder[KERLO_PATH_SIZE];
-      if (ModuleOwnFolder(KERLO_MODULE_FILE, folder, sizeof folder) == 0 && folder[0]) SetCurrentDirectoryA(folder);
-      if (LoadExtraModules(g_extraModules, g_extraModuleCount, folder) != 0) {
-        // AutoCAD unloads a module whose initialisation fails: no command may
-        // be left pointing into it.
-        RemoveKerloCommands();
-        return AcRx::kRetError;
-      }
-      acrxUnlockApplication(appId);
-      AcRxDynamicLinker* linker = AcRxDynamicLinker::cast(acrxSysRegistry()->at(L"DynamicLinker"));
-      if (linker) linker->registerAppMDIAware(appId);
-      return AcRx::kRetOK;
-    }
+    case AcRx::kInitAppMsg:
+      return InitialiseKerloModule(appId, g_extraModules, g_extraModuleCount);
     case AcRx::kUnloadAppMsg:
       FreeExtraModules(g_extraModules, g_extraModuleCount);
       RemoveKerloCommands();

@@ -27,6 +27,13 @@ int ModuleOwnFolder(const char* moduleFile, char* buffer, size_t bufferSize);
 void RegisterKerloCommands();
 void RemoveKerloCommands();
 
+struct ExtraModuleEntry;
+
+// Initialisation with a table of extra modules: kRetOK, or kRetError when one
+// does not load; the commands and the service are then removed again, because
+// AutoCAD unloads a module whose initialisation fails.
+AcRx::AppRetCode InitialiseKerloModule(void* appId, ExtraModuleEntry* extraModules, int extraModuleCount);
+
 // The plug-in module's acrxEntryPoint: kRetOK, or kRetError when an extra
 // module does not load (its commands and service are then removed again).
 AcRx::AppRetCode KerloEntryPoint(AcRx::AppMsgCode message, void* appId);

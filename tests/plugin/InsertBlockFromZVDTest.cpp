@@ -6,6 +6,7 @@
 #include "InfoXData.h"
 #include "KerloApp.h"
 #include "KerloAppEnvironment.h"
+#include "ModelHandles.h"
 
 #include <ticpp.h>
 
@@ -36,6 +37,9 @@ protected:
     SetTop("2400");
   }
   void TearDown() override {
+    // The models are given back on every path.
+    EXPECT_EQ(GeometryModel::HeldCount(), 0);
+    EXPECT_EQ(SculvoModel::HeldCount(), 0);
     app_.reset();
     DrawingSession::TearDown();
   }

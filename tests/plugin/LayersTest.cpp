@@ -56,6 +56,12 @@ TEST_F(LayersTest, ExistingLayerIsLeftAsItIs) {
   layer->close();
 }
 
+TEST_F(LayersTest, ALayerThatCannotBeAddedIsAFailure) {
+  EXPECT_EQ(layer_create("bad<name", 7), -1);
+  EXPECT_EQ(layer_create(nullptr, 7), -1);
+  EXPECT_EQ(layer_exists("bad<name"), 0);
+}
+
 TEST_F(LayersTest, LowerCaseNameIsKeptAndFoundByUpperCaseLookup) {
   ASSERT_EQ(layer_create("kerlo", 7), 0);
   EXPECT_EQ(layer_exists("kerlo"), 1);

@@ -73,6 +73,15 @@ TEST_F(ModuleEntryTest, OtherMessagesChangeNothing) {
   }
 }
 
+TEST_F(ModuleEntryTest, AnExtraModuleThatFailsTakesTheCommandsAwayAgain) {
+  ExtraModuleEntry table[] = {{"Missing640.dll", nullptr}};
+  EXPECT_EQ(InitialiseKerloModule(nullptr, table, 1), AcRx::kRetError);
+  EXPECT_EQ(KerloCommandNames(), std::vector<std::wstring>{});
+  EXPECT_FALSE(acrxServiceIsRegistered(L"KRLO"));
+  EXPECT_NE(Transcript().find("Errors in modules - Application not loaded\nModule not loaded: 0\n"), std::string::npos)
+      << Transcript();
+}
+
 TEST(ModuleOwnFolder, FolderOfALoadedModuleOnly) {
   char folder[MAX_PATH] = "x";
   EXPECT_EQ(ModuleOwnFolder("Kerlo_R25_x64.arx", folder, sizeof folder), -1);
