@@ -12,6 +12,7 @@ this runner are read:
   #~ keep-settings        start from the settings left by an earlier run
                           (otherwise the plug-in's settings key is deleted first)
   #~ reg NAME VALUE       after the run the settings key holds NAME = VALUE
+                          ("@BIN@" in VALUE stands for the modules' folder)
   #~ png NAME.dxf         ezdxf draws the drawing into NAME.png, a picture
                           that is not empty
   #~ cuix                 the partial menu beside the modules is a ZIP package
@@ -110,7 +111,7 @@ def main():
     for words in directives:
         if words[0] == "reg":
             value = reg_value(wine, words[1])
-            expected = words[2] if len(words) > 2 else ""
+            expected = words[2].replace("@BIN@", run_host.winpath(bindir)) if len(words) > 2 else ""
             if value != expected:
                 failures.append("setting %s is %r, expected %r" % (words[1], value, expected))
         elif words[0] == "png":
