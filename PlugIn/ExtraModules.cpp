@@ -18,8 +18,9 @@ bool IsArxFileName(const char* name) {
 }
 
 int LoadExtraModule(ExtraModuleEntry& entry, const char* folder) {
-  char path[KERLO_PATH_SIZE];
-  bool fits = JoinPath(path, sizeof path, folder ? folder : "", entry.name);
+  char path[KERLO_PATH_SIZE] = "";
+  // Without a folder the path would name the root of the current drive.
+  bool fits = folder && *folder && JoinPath(path, sizeof path, folder, entry.name);
   if (fits) _strupr(path);
   if (IsArxFileName(entry.name)) {
     TempBstr wide(fits ? path : nullptr);

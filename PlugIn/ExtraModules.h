@@ -20,8 +20,8 @@ extern const int g_extraModuleCount;
 // True when the file name ends in ".arx" (any case): loaded with acedArxLoad.
 bool IsArxFileName(const char* name);
 // Loads one entry from folder: 0; -1 a library that did not load; -2 an
-// application that did not load (each printed with its path). A path that
-// does not fit 260 characters is not loaded.
+// application that did not load (each printed with its path). Nothing is
+// loaded without a folder or when the path does not fit 260 characters.
 int LoadExtraModule(ExtraModuleEntry& entry, const char* folder);
 // Loads the entries in order: 0, or -1 after the first failure (printed,
 // and what was loaded is freed again).

@@ -149,9 +149,11 @@ TEST_F(ExtraModulesTest, ALibraryInAFolderNamedLikeAnApplicationLoadsAsALibrary)
   EXPECT_EQ(entry.handle, nullptr);
 }
 
-TEST_F(ExtraModulesTest, APathTooLongIsNotCutButRefused) {
-  std::string folder(300, 'a');
-  ExtraModuleEntry entry = {"Velmo640.dll", nullptr};
-  EXPECT_EQ(LoadExtraModule(entry, folder.c_str()), -1);
-  EXPECT_EQ(entry.handle, nullptr);
+TEST_F(ExtraModulesTest, APathTooLongOrWithoutAFolderIsRefused) {
+  std::string longFolder(300, 'a');
+  for (const char* folder : {longFolder.c_str(), "", static_cast<const char*>(nullptr)}) {
+    ExtraModuleEntry entry = {"Velmo640.dll", nullptr};
+    EXPECT_EQ(LoadExtraModule(entry, folder), -1);
+    EXPECT_EQ(entry.handle, nullptr);
+  }
 }
