@@ -49,12 +49,8 @@ TEST(DataModels, EveryModelReadsAndRenders)
         SavePicture("data-" + file.substr(0, file.size() - 4), image);
 
         // The plan of its visible edges, as a preview prepares it for a file.
-        fk_vector dir, look, up;
-        sv_get_default_viewpoint(model.h, &dir);
-        fk_vector_negacopy(&look, &dir);
-        fk_vector_default_normal(&look, &up);
         fk_eyeinfo eye;
-        ASSERT_EQ(fk_eyeinfo_init(&eye, &look, &up), 0);
+        ASSERT_EQ(DefaultEye(model.h, &eye), 0);
         Model edges;
         EXPECT_GT(fk_model_create_selfhided_edgepic(&picture.m, &eye, &edges.m, 0, 2), 0);
         EXPECT_EQ(fk_model_trans_to_cs(&edges.m, eye.to_view), 0);

@@ -166,12 +166,8 @@ TEST(EdgePictures, ProductSeenFromItsViewpointGivesAFlatPolylinePicture)
     ASSERT_NE(model.h, nullptr);
     Model picture, all, visible;
     ASSERT_GT(sv_create_pic(model.h, &picture.m), 0);
-    fk_vector dir, look, up;
-    sv_get_default_viewpoint(model.h, &dir);
-    fk_vector_negacopy(&look, &dir);
-    fk_vector_default_normal(&look, &up);
     fk_eyeinfo eye;
-    ASSERT_EQ(fk_eyeinfo_init(&eye, &look, &up), 0);
+    ASSERT_EQ(DefaultEye(model.h, &eye), 0);
     ASSERT_GT(fk_model_create_selfhided_edgepic(&picture.m, &eye, &all.m, 0, 1), 0);
     ASSERT_GT(fk_model_create_selfhided_edgepic(&picture.m, &eye, &visible.m, 0, 2), 0);
     EXPECT_LT(TotalLength(visible.m), 0.8 * TotalLength(all.m));   // a solid hides much of itself

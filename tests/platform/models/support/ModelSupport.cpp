@@ -134,6 +134,15 @@ bool RenderPreview(svmodel model, int width, int height, int type, double scale,
     return DrawToImage(r.h, width, height, image);
 }
 
+int DefaultEye(svmodel model, fk_eyeinfo* eye)
+{
+    fk_vector dir, look, up;
+    sv_get_default_viewpoint(model, &dir);
+    fk_vector_negacopy(&look, &dir);
+    fk_vector_default_normal(&look, &up);
+    return fk_eyeinfo_init(eye, &look, &up);
+}
+
 std::string SavePicture(const std::string& name, const uidriver::Image& image)
 {
     std::string folder = KERLO_MODEL_PICTURES;

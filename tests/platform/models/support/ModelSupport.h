@@ -59,6 +59,10 @@ Box3 PointBounds(const fk_model& m);
 bool RenderPreview(svmodel model, int width, int height, int type, double scale, uidriver::Image* image,
                    int* viewResult = nullptr);
 
+// The eye of a plan of visible edges: looking from the model's default
+// viewpoint towards it, up along the default normal; fk_eyeinfo_init's result.
+int DefaultEye(svmodel model, fk_eyeinfo* eye);
+
 // Draws into a DIB of the renderer's size and reads the pixels back.
 bool DrawToImage(pzhandle renderer, int width, int height, uidriver::Image* image);
 
