@@ -4,7 +4,6 @@
 #include <acad/acutPrint.h>
 
 #include <string>
-#include <vector>
 
 class Transcript {
 public:
@@ -13,10 +12,13 @@ public:
     acstubClearTranscript();
   }
   ~Transcript() { acstubEchoTranscript(1); }
+  // The whole transcript, however long.
   std::string text() const {
-    std::vector<char> buffer(1 << 16);
-    acstubTranscript(buffer.data(), buffer.size());
-    return buffer.data();
+    size_t size = acstubTranscript(nullptr, 0);
+    std::string text(size + 1, '\0');
+    acstubTranscript(&text[0], text.size());
+    text.resize(size);
+    return text;
   }
   void clear() { acstubClearTranscript(); }
 };
