@@ -6,6 +6,7 @@
 #include "StorageIO_Memory.h"
 
 #include <new>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -62,4 +63,21 @@ int StorageIOReadLine(StorageIO& stream, char* buffer, int size) {
   }
   buffer[stored] = 0;
   return stored;
+}
+
+int StorageIOWriteLine(StorageIO& stream, const char* text, bool crlf) {
+  int total = 0;
+  if (text) total += stream.Write(text, static_cast<int>(strlen(text)));
+  if (crlf) total += stream.Write("\r", 1);
+  total += stream.Write("\n", 1);
+  return total;
+}
+
+int StorageIOWriteFormatted(StorageIO& stream, const char* format, va_list args) {
+  const int kBufferSize = 8192;
+  char text[kBufferSize];
+  int n = vsnprintf(text, sizeof text, format, args);
+  if (n < 0) return -1;
+  if (n >= kBufferSize) n = kBufferSize - 1;  // cut to the buffer
+  return stream.Write(text, n);
 }

@@ -7,6 +7,8 @@
 // and are reported through the report facility.
 #pragma once
 
+#include <stdarg.h>
+
 enum {
   SIO_TYPE_FILE = 1,
   SIO_TYPE_FILEBUF = 2,
@@ -65,3 +67,15 @@ char* StorageIOCopyName(const char* name);
 // characters, without its LF or CR LF, always terminated. Characters stored,
 // or the Read error.
 int StorageIOReadLine(StorageIO& stream, char* buffer, int size);
+
+// text (none for NULL) and a line end (CR LF when crlf, else LF) through
+// stream.Write; the sum of what the writes returned.
+int StorageIOWriteLine(StorageIO& stream, const char* text, bool crlf);
+
+// The formatted text, cut to 8191 characters, through stream.Write; -1 when
+// the format cannot be converted.
+int StorageIOWriteFormatted(StorageIO& stream, const char* format, va_list args)
+#ifdef __GNUC__
+    __attribute__((format(gnu_printf, 2, 0)))
+#endif
+    ;

@@ -11,10 +11,6 @@
 #include <string.h>
 #include <sys/stat.h>
 
-namespace {
-const int kPrintfBufferSize = 8192;
-}
-
 StorageIO_FileBuf::StorageIO_FileBuf(int windowSize) : WindowSize(windowSize) {
   WindowBuffer = windowSize > 0 ? static_cast<char*>(malloc(static_cast<size_t>(windowSize)))
                                 : nullptr;
@@ -230,11 +226,7 @@ int StorageIO_FileBuf::Puts(const char* text) {
     DBG_ERROR("StorageIO_FileBuf::Puts() File is not open");
     return -1;
   }
-  int total = 0;
-  if (text) total += Write(text, static_cast<int>(strlen(text)));
-  if (Flags & _O_TEXT) total += Write("\r", 1);
-  total += Write("\n", 1);
-  return total;
+  return StorageIOWriteLine(*this, text, (Flags & _O_TEXT) != 0);
 }
 
 int StorageIO_FileBuf::Printf(const char* format, ...) {
@@ -247,14 +239,11 @@ int StorageIO_FileBuf::Printf(const char* format, ...) {
         DbgFormat("StorageIO_FileBuf::Printf() Wrong parameters _Format == NULL, File %s", Name()));
     return -1;
   }
-  char text[kPrintfBufferSize];
   va_list args;
   va_start(args, format);
-  int n = vsnprintf(text, sizeof text, format, args);
+  int n = StorageIOWriteFormatted(*this, format, args);
   va_end(args);
-  if (n < 0) return -1;
-  if (n >= kPrintfBufferSize) n = kPrintfBufferSize - 1;  // cut to the buffer
-  return Write(text, n);
+  return n;
 }
 
 int StorageIO_FileBuf::Read(void* buffer, int count) {

@@ -16,7 +16,6 @@
 
 namespace {
 const int kTextMode = 0x4000;  // open-mode bit asking for CR LF line ends
-const int kPrintfBufferSize = 8192;
 }  // namespace
 
 StorageIO_Memory::StorageIO_Memory(int growth) : Growth(growth > 0 ? growth : 1) {}
@@ -220,11 +219,7 @@ int StorageIO_Memory::Puts(const char* text) {
     DBG_ERROR("StorageIO_Memory::Puts() File is not open");
     return -1;
   }
-  int total = 0;
-  if (text) total += Write(text, static_cast<int>(strlen(text)));
-  if (Mode & kTextMode) total += Write("\r", 1);
-  total += Write("\n", 1);
-  return total;
+  return StorageIOWriteLine(*this, text, (Mode & kTextMode) != 0);
 }
 
 int StorageIO_Memory::Printf(const char* format, ...) {
@@ -233,14 +228,11 @@ int StorageIO_Memory::Printf(const char* format, ...) {
     return -1;
   }
   if (!format) return -1;
-  char text[kPrintfBufferSize];
   va_list args;
   va_start(args, format);
-  int n = vsnprintf(text, sizeof text, format, args);
+  int n = StorageIOWriteFormatted(*this, format, args);
   va_end(args);
-  if (n < 0) return -1;
-  if (n >= kPrintfBufferSize) n = kPrintfBufferSize - 1;  // cut to the buffer
-  return Write(text, n);
+  return n;
 }
 
 int StorageIO_Memory::Read(void* buffer, int count) {
