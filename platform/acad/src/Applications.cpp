@@ -46,6 +46,16 @@ int SendMessageTo(AppRecord* app, int msg) {
   acstubLogEvent(L"message " + std::to_wstring(msg) + L" " + app->name);
   return (int)app->entry((AcRx::AppMsgCode)msg, app);
 }
+
+// Tells the module it goes, logs "<verb> <name>", then forgets and frees it.
+void Unload(AppRecord* app, const wchar_t* verb) {
+  SendMessageTo(app, AcRx::kUnloadAppMsg);
+  HMODULE module = app->module;
+  std::wstring appName = app->name;
+  acstubLogEvent(verb + (L" " + appName));
+  Forget(app);
+  Release(appName, module);
+}
 }  // namespace
 
 namespace acstub {
@@ -110,12 +120,7 @@ int acedArxUnload(const ACHAR* name) {
     acstubLogEvent(L"arxunload " + app->name + L": locked");
     return RTERROR;
   }
-  SendMessageTo(app, AcRx::kUnloadAppMsg);
-  HMODULE module = app->module;
-  std::wstring appName = app->name;
-  acstubLogEvent(L"arxunload " + appName);
-  Forget(app);
-  Release(appName, module);
+  Unload(app, L"arxunload");
   return RTNORM;
 }
 
@@ -148,13 +153,5 @@ std::vector<std::wstring> acstubLoadedApps() {
 
 // AutoCAD shuts applications down newest first, locked or not.
 void acstubUnloadAllApps() {
-  while (!Apps().empty()) {
-    AppRecord* app = Apps().back().get();
-    SendMessageTo(app, AcRx::kUnloadAppMsg);
-    HMODULE module = app->module;
-    std::wstring appName = app->name;
-    acstubLogEvent(L"unload " + appName);
-    Forget(app);
-    Release(appName, module);
-  }
+  while (!Apps().empty()) Unload(Apps().back().get(), L"unload");
 }
