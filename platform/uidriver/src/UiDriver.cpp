@@ -2,6 +2,7 @@
 #include "uidriver.h"
 
 #include "uiscreenshot.h"
+#include "UiWindowParts.h"
 
 #include <commctrl.h>
 
@@ -12,15 +13,6 @@ namespace uidriver {
 namespace {
 
 thread_local Driver* g_active = nullptr;
-
-const int kFileNameCombo = 1148;
-const int kFileNameEdit = 1152;
-
-std::string ClassOf(HWND window) {
-  char name[128] = "";
-  GetClassNameA(window, name, sizeof name);
-  return name;
-}
 
 std::string Describe(HWND window) {
   char title[256] = "";

@@ -2,6 +2,8 @@
 // describing its controls.
 #include "uidriver.h"
 
+#include "UiWindowParts.h"
+
 #include <commctrl.h>
 
 #include <cstring>
@@ -11,17 +13,6 @@ namespace {
 
 // The id of a message box's text (Windows and Wine alike).
 const int kMessageBoxTextId = 0xFFFF;
-// The file name field of the common file dialogs (cmb13: a ComboBoxEx under
-// Wine, a combo box on Windows) and the older edit field (edt1).
-const int kFileNameCombo = 1148;
-const int kFileNameEdit = 1152;
-
-std::string ClassOf(HWND window) {
-  char name[128] = "";
-  GetClassNameA(window, name, sizeof name);
-  return name;
-}
-
 std::string TextOf(HWND window) {
   int length = static_cast<int>(SendMessageA(window, WM_GETTEXTLENGTH, 0, 0));
   if (length <= 0) return {};
@@ -75,6 +66,12 @@ const ControlState* WindowRecord::Find(int id) const {
   for (const ControlState& c : controls)
     if (c.id == id) return &c;
   return nullptr;
+}
+
+std::string ClassOf(HWND window) {
+  char name[128] = "";
+  GetClassNameA(window, name, sizeof name);
+  return name;
 }
 
 HWND TopmostModalWindow() {
