@@ -1,6 +1,7 @@
 // The stand-in AutoCAD's command-line transcript, for tests that check what
 // was printed. Clears it and turns the echo to standard output off.
 #pragma once
+#include <acad/acstubHost.h>
 #include <acad/acutPrint.h>
 
 #include <string>
@@ -13,12 +14,6 @@ public:
   }
   ~Transcript() { acstubEchoTranscript(1); }
   // The whole transcript, however long.
-  std::string text() const {
-    size_t size = acstubTranscript(nullptr, 0);
-    std::string text(size + 1, '\0');
-    acstubTranscript(&text[0], text.size());
-    text.resize(size);
-    return text;
-  }
+  std::string text() const { return acstubTranscriptText(); }
   void clear() { acstubClearTranscript(); }
 };

@@ -2,18 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "acad/AcDbHandle.h"
+#include "acad/acstubHost.h"
 #include "acad/acutPrint.h"
 
 #include <string>
 
 namespace {
-std::string Transcript() {
-  size_t n = acstubTranscript(nullptr, 0);
-  std::string text(n + 1, '\0');
-  acstubTranscript(&text[0], text.size());
-  text.resize(n);
-  return text;
-}
+std::string Transcript() { return acstubTranscriptText(); }
 
 struct CommandLine : testing::Test {
   void SetUp() override {

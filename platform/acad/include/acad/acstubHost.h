@@ -4,9 +4,20 @@
 #pragma once
 #include "AcDbDatabase.h"
 #include "AcRx.h"
+#include "acutPrint.h"
 
 #include <string>
 #include <vector>
+
+// ---- Transcript -------------------------------------------------------------
+// The whole command-line transcript so far, as UTF-8.
+inline std::string acstubTranscriptText() {
+  size_t n = acstubTranscript(nullptr, 0);
+  std::string text(n + 1, '\0');
+  acstubTranscript(&text[0], text.size());
+  text.resize(n);
+  return text;
+}
 
 // ---- Answer queue -------------------------------------------------------------
 // One ordered queue of typed answers feeds every request a command makes. A line

@@ -55,11 +55,5 @@ struct DrawingTest : testing::Test {
     return id;
   }
 
-  static std::string Transcript() {
-    size_t n = acstubTranscript(nullptr, 0);
-    std::string text(n + 1, '\0');
-    acstubTranscript(&text[0], text.size());
-    text.resize(n);
-    return text;
-  }
+  static std::string Transcript() { return acstubTranscriptText(); }
 };
