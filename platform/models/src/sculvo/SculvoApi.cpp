@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -66,18 +67,18 @@ SV_API svmodel sv_read_streambuf(int flags, const void* block, uint32_t length, 
         return nullptr;
     }
     try {
-        auto* m = new sv_model_s;
+        // Owned until it is handed out: a failure on the way frees it.
+        std::unique_ptr<sv_model_s> m(new sv_model_s);
         std::string error;
         if (!sculvo::ParseModelText(static_cast<const char*>(block), length, &m->text, &error)) {
-            delete m;
             *status = SV_STATUS_SYNTAX;
             return nullptr;
         }
         m->given.assign(m->text.names.Size(), false);
         m->givenText.assign(m->text.names.Size(), std::string());
-        Recompute(m);
+        Recompute(m.get());
         *status = SV_STATUS_OK;
-        return m;
+        return m.release();
     } catch (...) {
         *status = SV_STATUS_NO_MEMORY;
         return nullptr;
