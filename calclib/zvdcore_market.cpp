@@ -82,7 +82,8 @@ void zvdcore_init(short userLanguage, const char* marketArea, const char* wlxFil
 
 void zvdcore_initw(short userLanguage, const char* marketArea, const wchar_t* wlxFilename) {
   zvdcore_init(userLanguage, marketArea, "");
-  if (wlxFilename) wcsncpy(settings.wlxFilenameW, wlxFilename, 299);
+  const size_t kLast = sizeof settings.wlxFilenameW / sizeof settings.wlxFilenameW[0] - 1;
+  if (wlxFilename) wcsncpy(settings.wlxFilenameW, wlxFilename, kLast);  // zeroed: stays terminated
 }
 
 void zvdcore_set_market_area(const char* marketArea) {
