@@ -8,33 +8,15 @@
 #include <string>
 #include <vector>
 #include "TarnvikPluginsStatisticsWrapper.h"
+#include "TempFolder.h"
 
 namespace {
 
-std::string TempRoot()
-{
-    char buf[MAX_PATH + 1];
-    DWORD n = GetTempPathA(sizeof buf, buf);
-    return std::string(buf, n);
-}
-
-// Each test works in its own folder, named by the test.
+// Each test works in a new folder of its own, removed with all in it.
 class StatisticsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = TempRoot() + "kerlo-stats-" + std::to_string(GetCurrentProcessId()) + "-" + info->name();
-        CreateDirectoryA(folder_.c_str(), nullptr);
-        DeleteFileA(File().c_str());
-        SetEnvironmentVariableA("TARNVIK_STATS_DIR", folder_.c_str());
-    }
-    void TearDown() override
-    {
-        DeleteFileA(File().c_str());
-        RemoveDirectoryA(folder_.c_str());
-        SetEnvironmentVariableA("TARNVIK_STATS_DIR", nullptr);
-    }
+    void SetUp() override { SetEnvironmentVariableA("TARNVIK_STATS_DIR", folder_.c_str()); }
+    void TearDown() override { SetEnvironmentVariableA("TARNVIK_STATS_DIR", nullptr); }
     std::string File() const { return folder_ + "\\statistics.jsonl"; }
     std::vector<std::string> Lines() const { return ReadLines(File()); }
 
@@ -57,7 +39,8 @@ protected:
         return line.find("\"" + key + "\":" + jsonValue) != std::string::npos;
     }
 
-    std::string folder_;
+    TempFolder own_;
+    std::string folder_ = own_.path();
 };
 
 PluginStat HoodEvent(const std::string& product)
