@@ -1,14 +1,10 @@
 #include "DialogTestEnv.h"
 
+#include "ProgramFolder.h"
+
 #include <commctrl.h>
 
-std::string TestProgramFolder() {
-  char path[MAX_PATH] = "";
-  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder(path, length < MAX_PATH ? length : 0);
-  size_t slash = folder.find_last_of("\\/");
-  return slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
-}
+std::string TestProgramFolder() { return ProgramFolder(); }
 
 std::string DialogTestFile(const char* name) { return TestProgramFolder() + "dialogtest\\" + name; }
 
