@@ -2,6 +2,8 @@
 // the line and leave the working drawing alone.
 #include "support/DrawingFixture.h"
 
+#include "TempFolder.h"
+
 #include <math.h>
 #include <stdio.h>
 #include <string.h>
@@ -9,10 +11,14 @@
 #include <windows.h>
 
 namespace {
-std::wstring TempFile(const wchar_t* name) {
-  wchar_t dir[MAX_PATH];
-  GetTempPathW(MAX_PATH, dir);
-  return std::wstring(dir) + L"acstub_" + std::to_wstring(GetCurrentProcessId()) + L"_" + name;
+// A file of the test's own temporary folder (its ANSI path widened).
+std::wstring FileIn(const TempFolder& folder, const char* name) {
+  std::string path = folder.file(name);
+  int n = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
+  std::wstring wide(n > 0 ? size_t(n) : 1, L'\0');
+  if (n > 0) MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &wide[0], n);
+  wide.resize(wcslen(wide.c_str()));
+  return wide;
 }
 
 void WriteText(const std::wstring& path, const std::string& text) {
@@ -51,14 +57,14 @@ TEST_F(Dxf, DrawingReadsBackTheSame) {
   AppendTo(ACDB_MODEL_SPACE, new AcDbText(AcGePoint3d(1, 1, 0), L"100%", AcDbObjectId::kNull, 2.5, 1));
 
   std::string before = acstubDumpDrawing(db());
-  std::wstring path = TempFile(L"roundtrip.dxf");
+  TempFolder folder;
+  std::wstring path = FileIn(folder, "roundtrip.dxf");
   std::string error;
   ASSERT_TRUE(acstubSaveDxf(db(), path, error)) << error;
   ASSERT_TRUE(acstubOpenDxf(path, error)) << error;
   EXPECT_EQ(acstubDumpDrawing(db()), before);
   EXPECT_NE(before.find("\xC3\xA4\xE2\x82\xAC^\\n"), std::string::npos) << before;  // UTF-8, escapes kept
   EXPECT_NE(before.find("x\\\\P^end"), std::string::npos) << before;
-  DeleteFileW(path.c_str());
 }
 
 TEST_F(Dxf, DamagedFilesAreRefusedWithTheLine) {
@@ -78,7 +84,8 @@ TEST_F(Dxf, DamagedFilesAreRefusedWithTheLine) {
       {"", "a table of the drawing is missing"},
   };
   AcDbDatabase* working = db();
-  std::wstring path = TempFile(L"damaged.dxf");
+  TempFolder folder;
+  std::wstring path = FileIn(folder, "damaged.dxf");
   for (auto& c : cases) {
     WriteText(path, c.text);
     std::string error;
@@ -87,14 +94,14 @@ TEST_F(Dxf, DamagedFilesAreRefusedWithTheLine) {
     EXPECT_EQ(db(), working);
   }
   std::string error;
-  EXPECT_FALSE(acstubOpenDxf(TempFile(L"absent.dxf"), error));
+  EXPECT_FALSE(acstubOpenDxf(FileIn(folder, "absent.dxf"), error));
   EXPECT_NE(error.find("cannot open"), std::string::npos);
-  DeleteFileW(path.c_str());
 }
 
 TEST_F(Dxf, ValuesThatAreNoNumberAreNotWritten) {
   AcDbObjectId id = AppendTo(ACDB_MODEL_SPACE, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(NAN, 0, 0)));
-  std::wstring path = TempFile(L"nan.dxf");
+  TempFolder folder;
+  std::wstring path = FileIn(folder, "nan.dxf");
   std::string error;
   EXPECT_FALSE(acstubSaveDxf(db(), path, error));
   EXPECT_NE(error.find("the entity E has a value that is not a number"), std::string::npos) << error;
