@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <stdio.h>
+#include <string.h>
 
 #include <atomic>
 
@@ -56,7 +57,15 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
-  if (!path_.empty()) RemoveTree(path_);
+  if (path_.empty()) return;
+  // A file dialog makes the folder it showed the process's current folder,
+  // and a current folder cannot be removed: step out of it first.
+  char current[MAX_PATH] = "";
+  DWORD n = GetCurrentDirectoryA(sizeof current, current);
+  if (n > 0 && n < sizeof current && _strnicmp(current, path_.c_str(), path_.size()) == 0 &&
+      (current[path_.size()] == 0 || current[path_.size()] == '\\'))
+    SetCurrentDirectoryA(path_.substr(0, path_.find_last_of('\\') + 1).c_str());
+  RemoveTree(path_);
 }
 
 int TempFolder::fileCount() const {
