@@ -1,18 +1,14 @@
 #include "KerloPaths.h"
 
+#include "ModuleFolder.h"
+
 #include <windows.h>
 
 #include <string.h>
 
 std::string KerloModuleFolder() {
-  char name[KERLO_PATH_SIZE] = "";
-  DWORD length = GetModuleFileNameA(GetModuleHandleA(KERLO_MODULE_FILE), name, sizeof name);
-  // A name that fills the buffer was cut by Windows.
-  if (length == 0 || length >= sizeof name) return std::string();
-  char* slash = strrchr(name, '\\');
-  if (!slash) return std::string();
-  *slash = 0;
-  return name;
+  // Without the module (a test program), the program's own folder.
+  return ModuleFileFolder(GetModuleHandleA(KERLO_MODULE_FILE));
 }
 
 bool JoinPath(char* out, size_t size, const char* folder, const char* name) {

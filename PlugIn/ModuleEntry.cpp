@@ -3,6 +3,7 @@
 #include "ExtraModules.h"
 #include "KerloCommands.h"
 #include "KerloPaths.h"
+#include "ModuleFolder.h"
 
 #include <string.h>
 #include <windows.h>
@@ -17,14 +18,9 @@ int ModuleOwnFolder(const char* moduleFile, char* buffer, size_t bufferSize) {
   buffer[0] = 0;
   HMODULE module = moduleFile ? GetModuleHandleA(moduleFile) : nullptr;
   if (!module) return -1;
-  char path[KERLO_PATH_SIZE];
-  DWORD length = GetModuleFileNameA(module, path, sizeof path);
-  // A path that filled the buffer was cut: its folder would be another one.
-  if (length == 0 || length >= sizeof path) return -1;
-  char* slash = strrchr(path, '\\');
-  if (slash) *slash = 0;
-  if (strlen(path) + 1 > bufferSize) return -1;
-  memcpy(buffer, path, strlen(path) + 1);
+  std::string folder = ModuleFileFolder(module);
+  if (folder.empty() || folder.size() + 1 > bufferSize) return -1;
+  memcpy(buffer, folder.c_str(), folder.size() + 1);
   return 0;
 }
 

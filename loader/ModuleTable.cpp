@@ -1,12 +1,15 @@
 #include "ModuleTable.h"
 
 #include "AcadPrintf.h"
+#include "ModuleFolder.h"
 #include "StringConv.h"
 
 #include <acad/AcRx.h>
 
 #include <stdio.h>
 #include <string.h>
+
+#include <string>
 
 LoaderModuleEntry g_loaderModules[kLoaderModuleCount] = {
     {"Velmo640.dll", nullptr},
@@ -33,15 +36,12 @@ int GetModuleFolder(const char* moduleName, char* buffer, size_t bufferSize) {
     AcadPrintf("Error: Cannot find module handle: %s\n", moduleName);
     return -1;
   }
-  DWORD length = GetModuleFileNameA(module, buffer, (DWORD)bufferSize);
-  // A name that filled the whole buffer was cut: its folder would be another one.
-  if (length == 0 || length >= bufferSize) {
-    buffer[0] = '\0';
+  std::string folder = ModuleFileFolder(module);
+  if (folder.empty() || folder.size() + 1 > bufferSize) {
     AcadPrintf("Error: Cannot get modulename: %s\n", moduleName);
     return -1;
   }
-  char* lastSlash = strrchr(buffer, '\\');
-  if (lastSlash) *lastSlash = '\0';
+  memcpy(buffer, folder.c_str(), folder.size() + 1);
   return 0;
 }
 
