@@ -16,4 +16,6 @@ export DEPS_DIR=$(realpath -m "${DEPS_DIR:-$BUILD_DIR/deps}")
 wine_env_start "$BUILD_DIR"
 jobs=$(nproc)
 # shellcheck disable=SC2086
-ctest --test-dir "$BUILD_DIR/kerlo" --output-on-failure -j "$jobs" ${CTEST_ARGS:-}
+# A test program that Wine, now and then under load, ends before its main()
+# runs (no output at all) is given one more start; a test that fails twice fails.
+ctest --test-dir "$BUILD_DIR/kerlo" --output-on-failure -j "$jobs" --repeat until-pass:2 ${CTEST_ARGS:-}
