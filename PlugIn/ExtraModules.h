@@ -4,6 +4,8 @@
 // operation works for any table.
 #pragma once
 
+#include "ModuleFiles.h"
+
 #include <windows.h>
 
 enum { EXTRA_MODULE_NAME_SIZE = 49 };  // 48 characters and the terminator
@@ -17,8 +19,6 @@ struct ExtraModuleEntry {
 extern ExtraModuleEntry g_extraModules[];
 extern const int g_extraModuleCount;
 
-// True when the file name ends in ".arx" (any case): loaded with acedArxLoad.
-bool IsArxFileName(const char* name);
 // Loads one entry from folder: 0; -1 a library that did not load; -2 an
 // application that did not load (each printed with its path). Nothing is
 // loaded without a folder or when the path does not fit 260 characters.

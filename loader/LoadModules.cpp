@@ -2,6 +2,7 @@
 #include "PartialMenu.h"
 
 #include "AcadPrintf.h"
+#include "ModuleFiles.h"
 
 #include <string.h>
 
@@ -30,10 +31,5 @@ int LoadModules() {
 }
 
 void UnloadModules() {
-  for (LoaderModuleEntry& entry : g_loaderModules) {
-    if (entry.handle && !IsArxModule(entry.fileName)) {
-      FreeLibrary(entry.handle);
-      entry.handle = nullptr;
-    }
-  }
+  for (LoaderModuleEntry& entry : g_loaderModules) FreeModuleFile(entry.fileName, &entry.handle);
 }

@@ -15,10 +15,6 @@ extern LoaderModuleEntry g_loaderModules[kLoaderModuleCount];
 extern const char kLoaderFileName[];  // "Kerlo_Load_R25_x64.arx"
 extern const char kPluginTitle[];     // "Kerlo Tarnvik plugin"
 
-// True when the file name ends in ".arx" (any case): such a module is an
-// AutoCAD application, loaded with acedArxLoad rather than LoadLibraryA.
-bool IsArxModule(const char* fileName);
-
 // Loads the partial menu and all seven modules; 0, or -1 after the first
 // failure (what was loaded before it is freed again).
 int LoadModules();
