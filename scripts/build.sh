@@ -11,4 +11,4 @@ if [ ! -f "$bin/build.ninja" ]; then
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DKERLO_DEPS_PREFIX="$DEPS_DIR/prefix" >/dev/null
 fi
-cmake --build "$bin" -j "$(nproc)"
+cmake --build "$bin" -j "${JOBS:-$(nproc)}"

@@ -14,7 +14,7 @@ export DEPS_DIR=$(realpath -m "${DEPS_DIR:-$BUILD_DIR/deps}")
 
 . "$here/wine-env.sh"
 wine_env_start "$BUILD_DIR"
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 # shellcheck disable=SC2086
 # A test program that Wine, now and then under load, ends before its main()
 # runs (no output at all) is given one more start; a test that fails twice fails.

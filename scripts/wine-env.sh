@@ -9,6 +9,8 @@ wine_env_start() {
   export WINEDLLOVERRIDES="mscoree,mshtml="
   export WINEDEBUG=-all
   export WINE=/usr/lib/wine/wine64
+  # Debian's wine64 puts the server beside wine64, not on PATH.
+  export WINESERVER=/usr/lib/wine/wineserver
   # Pinned so that the ANSI code page and the C runtime's conversions repeat.
   export LANG=C.UTF-8 LC_ALL=C.UTF-8
   # Wine would send even loopback requests through a proxy.
@@ -34,10 +36,10 @@ wine_env_start() {
     # closes; unmanaged, undecorated windows close at once and draw their title.
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
-    wineserver -w
+    "$WINESERVER" -w
     touch "$WINEPREFIX/.kerlo-ready-v2"
   fi
-  wineserver -p
+  "$WINESERVER" -p
   trap wine_env_stop EXIT
   # Start Wine's own services now, with their output going nowhere: a service
   # started by a test would inherit the test's output pipe and keep it open.
@@ -45,7 +47,7 @@ wine_env_start() {
 }
 
 wine_env_stop() {
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k >/dev/null 2>&1 || true
+  [ -n "${WINEPREFIX:-}" ] && "$WINESERVER" -k >/dev/null 2>&1 || true
   if [ -n "${KERLO_XVFB_PID:-}" ]; then
     kill "$KERLO_XVFB_PID" 2>/dev/null || true
     wait "$KERLO_XVFB_PID" 2>/dev/null || true
