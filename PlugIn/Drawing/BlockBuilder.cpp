@@ -2,6 +2,7 @@
 
 #include "BlockEntityWriter.h"
 #include "Layers.h"
+#include "Picking.h"
 #include "ObjectHolder.h"
 #include "TempBstr.h"
 #include "TextBuilder.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-enum { FREE_NAME_LIMIT = 99999, FREE_NAME_DIGITS = 5 };
+enum { FREE_NAME_LIMIT = 99999 };
 
 AcDbDatabase* WorkingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
 
@@ -60,7 +61,7 @@ AcDbObjectId block_create(const char* name) {
 
 int block_get_free_blkname(const char* prefix, char* name) {
   if (!prefix || !name) return -1;
-  size_t size = strlen(prefix) + FREE_NAME_DIGITS + 1;
+  size_t size = strlen(prefix) + BLOCK_FREE_NAME_DIGITS + 1;
   name[0] = 0;
   AcDbDatabase* db = WorkingDatabase();
   AcDbBlockTable* opened = nullptr;
@@ -80,7 +81,7 @@ AcDbObjectId block_build_from_a2d(const char* blockName, const char* layer1, con
   writer.SetBlockName(blockName);
   writer.SetLayer(layer1);
   writer.SetLinetype("");
-  writer.SetColorIndex(256);
+  writer.SetColorIndex(COLOR_BY_LAYER);
   AcDbObjectId block = block_create(blockName);
   if (block.isNull()) return block;
   if (!model || !model->items || model->count <= 0) return block;

@@ -15,8 +15,11 @@
 // single entities could not be written; the null id when the block cannot be made.
 KERLO_EXPORT AcDbObjectId block_build_from_a2d(const char* blockName, const char* layer1, const char* layer2,
                                                const char* layer3, const char* layer4, const fk_model* model);
+// The most digits the number of a free block name takes (names up to 99998).
+enum { BLOCK_FREE_NAME_DIGITS = 5 };
+
 // The first name "<prefix><i>" (i = 1, 2, ... below 99999) that no block has,
-// into name, which holds the prefix and six more bytes. 0, or -1 when the
+// into name, which holds the prefix, BLOCK_FREE_NAME_DIGITS and a NUL. 0, or -1 when the
 // block table cannot be opened or every name is taken.
 KERLO_EXPORT int block_get_free_blkname(const char* prefix, char* name);
 // Runs INSERT with the block; pausePoint and pauseRotation let the user give

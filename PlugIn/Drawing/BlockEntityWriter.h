@@ -16,12 +16,15 @@ enum {
   BLOCK_APPEND_NO_ENTITY = -5,  // no entity (its allocation failed)
 };
 
+// Block, layer and linetype names are kept in buffers of this size.
 enum { BLOCK_WRITER_NAME_SIZE = 256 };
+// AutoCAD's colour index that means "the colour of the entity's layer".
+enum { COLOR_BY_LAYER = 256 };
 
 class BlockEntityWriter {
 public:
   // Block and layer names are cut to 255 characters; an empty linetype leaves
-  // the entities' linetype alone; colour 256 is by layer.
+  // the entities' linetype alone; COLOR_BY_LAYER is the layer's colour.
   void SetBlockName(const char* name);
   void SetLayer(const char* layer);
   void SetLinetype(const char* linetype);
@@ -53,5 +56,5 @@ private:
   char BlockName[BLOCK_WRITER_NAME_SIZE] = "";
   char Layer[BLOCK_WRITER_NAME_SIZE] = "";
   char Linetype[BLOCK_WRITER_NAME_SIZE] = "";
-  Adesk::UInt16 ColorIndex = 256;
+  Adesk::UInt16 ColorIndex = COLOR_BY_LAYER;
 };

@@ -82,7 +82,7 @@ int KerloApp::InsertBlockFromZVD(const char* info, AcDbObjectId& blockReference)
     }
 
     layer_create(kLayer, 7);
-    char blockName[sizeof kBlockPrefix + 8];
+    char blockName[sizeof kBlockPrefix + BLOCK_FREE_NAME_DIGITS];  // sizeof counts the NUL
     if (block_get_free_blkname(kBlockPrefix, blockName) != 0) throw "Cannot find free blockname";
     AcDbObjectId block = block_build_from_a2d(blockName, kLayer, kLayer, kLayer, kLayer, model->Get());
     model.reset();

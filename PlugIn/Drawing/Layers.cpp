@@ -11,7 +11,7 @@
 
 namespace {
 
-enum { LOOKUP_NAME_SIZE = 1024, PROMPT_SIZE = 128 };
+enum { LOOKUP_NAME_SIZE = 1024 };
 
 AcDbDatabase* WorkingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
 
@@ -144,53 +144,4 @@ int layer_is_usable(const char* name) {
 int layer_exists(const char* name) {
   AcDbObjectId id;
   return layer_get_id(name, &id) == 0 ? 1 : 0;
-}
-
-AcDbEntity* entity_pick_one(const char* prompt, AcDb::OpenMode mode) {
-  char cut[PROMPT_SIZE] = "";
-  if (prompt) {
-    strncpy(cut, prompt, PROMPT_SIZE - 1);
-    cut[PROMPT_SIZE - 1] = 0;
-  }
-  TempBstr wide(cut);
-  const ACHAR* prompts[2] = {wide.Get() ? wide.Get() : L"", L""};
-  AcDbObjectId id;
-  {
-    SelectionSet set;
-    if (set.Get(L":$:S", prompts) != RTNORM || !set.FirstObject(id)) return nullptr;
-  }
-  AcDbEntity* entity = nullptr;
-  if (acdbOpenObject(entity, id, mode, false) != Acad::eOk) return nullptr;
-  return entity;
-}
-
-AcDbObjectId entity_get_last() {
-  AcDbObjectId id;
-  SelectionSet set;
-  if (set.Get(L"L", nullptr) != RTNORM || !set.FirstObject(id)) return AcDbObjectId::kNull;
-  return id;
-}
-
-AcGePoint3d point_from_xyz(double x, double y, double z) { return AcGePoint3d(x, y, z); }
-
-AcGeVector3d vector_from_xyz(double x, double y, double z) { return AcGeVector3d(x, y, z); }
-
-Acad::ErrorStatus modelspace_append(AcDbEntity* entity) {
-  if (!entity) return Acad::eNullObjectPointer;
-  ObjectHolder<AcDbEntity> held(entity);
-  AcDbDatabase* db = WorkingDatabase();
-  if (!db) return Acad::eNoDatabase;
-  AcDbBlockTable* opened = nullptr;
-  Acad::ErrorStatus es = db->getBlockTable(opened, AcDb::kForRead);
-  if (es != Acad::eOk) return es;
-  ObjectHolder<AcDbBlockTable> table(opened);
-  AcDbBlockTableRecord* space = nullptr;
-  es = table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite);
-  if (es != Acad::eOk) return es;
-  ObjectHolder<AcDbBlockTableRecord> model(space);
-  table.close();
-  es = model->appendAcDbEntity(entity);
-  model.close();
-  if (es != Acad::eOk) return es;
-  return held.close();
 }

@@ -1,14 +1,11 @@
-// Small drawing functions shared by the drawing operations: layers, picking
-// one object, the last object made, points and vectors, and appending to model
-// space. Each works on the working drawing and closes what it opened before it
+// Layers of the working drawing: made when missing, looked up by name or id,
+// their state set and tested. Each function closes what it opened before it
 // returns. Narrow names are converted with the ANSI code page.
 #pragma once
 
 #include "PluginExport.h"
 
-#include <acad/AcDbEntities.h>
 #include <acad/AcDbObject.h>
-#include <acad/AcGe.h>
 
 // Layer state flags of layer_set_state, applied in this order.
 enum {
@@ -37,16 +34,3 @@ int layer_is_usable(const char* name);
 int layer_exists(const char* name);
 // Upper-cases a to z and the Latin-1 letters 0xE4, 0xF6, 0xE5 in place.
 char* name_toupper(char* name);
-
-// Lets the user pick one object (prompt at most 127 characters) and opens it
-// in mode; the caller closes it. NULL when nothing was picked or it does not open.
-AcDbEntity* entity_pick_one(const char* prompt, AcDb::OpenMode mode);
-// The drawing's last entity; the null id when there is none.
-AcDbObjectId entity_get_last();
-
-AcGePoint3d point_from_xyz(double x, double y, double z);
-AcGeVector3d vector_from_xyz(double x, double y, double z);
-
-// Appends the entity to model space and closes it; the first failing status,
-// else the close status.
-Acad::ErrorStatus modelspace_append(AcDbEntity* entity);

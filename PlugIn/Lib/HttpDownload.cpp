@@ -63,11 +63,11 @@ int OpenUrl(const char* url, InternetHandle& internet, InternetHandle& request,
   DWORD state = 0;
   if (!InternetGetConnectedState(&state, 0)) return kNoConnection;
   // The URL flags mean nothing to InternetOpenA; they go with the request.
-  internet.reset(InternetOpenA(kAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+  internet.Reset(InternetOpenA(kAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
   if (!internet) return kNoInternetHandle;
-  request.reset(InternetOpenUrlA(internet.get(), url, nullptr, 0, DownloadUrlFlags(url), 0));
+  request.Reset(InternetOpenUrlA(internet.Get(), url, nullptr, 0, DownloadUrlFlags(url), 0));
   if (!request) return kNoUrlHandle;
-  if (!AnswerIsSuccess(request.get(), url, announced)) return kNoUrlHandle;
+  if (!AnswerIsSuccess(request.Get(), url, announced)) return kNoUrlHandle;
   return 0;
 }
 
@@ -129,7 +129,7 @@ int DownloadFile(const char* url, const char* fileName) {
   int rc = OpenUrl(url, internet, request, announced);
   if (rc != 0) return Fail(OpenFailureText(rc), rc);
 
-  rc = Transfer(request.get(), announced, [&](const char* data, DWORD size) {
+  rc = Transfer(request.Get(), announced, [&](const char* data, DWORD size) {
     DWORD written = 0;
     if (!WriteFile(file.handle, data, size, &written, nullptr)) return -5;
     if (written != size) return -6;
@@ -148,7 +148,7 @@ int DownloadFileToStorage(const char* url, StorageIO* stream) {
   InternetHandle internet, request;
   long long announced = -1;
   if (OpenUrl(url, internet, request, announced) != 0) return kTransferFailed;
-  int rc = Transfer(request.get(), announced, [&](const char* data, DWORD size) {
+  int rc = Transfer(request.Get(), announced, [&](const char* data, DWORD size) {
     int written = stream->Write(data, static_cast<int>(size));
     return written == static_cast<int>(size) ? 0 : kTransferFailed;
   });

@@ -6,6 +6,7 @@
 #include "zvdf.h"
 #include "zvfm.h"
 #include "zvfm_member.h"
+#include "VelmoHandles.h"
 
 namespace {
 constexpr unsigned short kFamilyKindAttribute = 1150;
@@ -22,15 +23,6 @@ void ReadTexts(xvdb db, xvrec rec, wchar_t (&code)[40], wchar_t (&description)[8
   zvdf_copyproductcodew(db, rec, code, 40);
   zvdf_copyproductdescw(db, rec, description, 80);
 }
-
-// Frees a record handle when the scope ends.
-struct RecordHolder {
-  xvrec rec;
-  explicit RecordHolder(xvrec r) : rec(r) {}
-  ~RecordHolder() { xvreleaserec(rec); }
-  RecordHolder(const RecordHolder&) = delete;
-  RecordHolder& operator=(const RecordHolder&) = delete;
-};
 
 void ResetList(zvfm_list* list) { zvfm_reset(list); }
 void ResetList(zvfm_listw* list) { zvfm_resetw(list); }
@@ -61,7 +53,7 @@ int ScanWildcardFamily(List* list, xvdb db, const char* classId) {
   xvrec rec = xvfindrec(db, classId, key, XV_FIND_GE);
   int result = 0;
   while (rec) {
-    RecordHolder holder(rec);
+    RecordHandle holder(rec);
     char recordClass[XV_CLASSID_LEN + 1] = {0};
     memset(key, ' ', sizeof key);
     if (xvgetID(db, rec, recordClass, key) < 0 || memcmp(recordClass, classId, XV_CLASSID_LEN) != 0) break;
@@ -87,7 +79,7 @@ int ReadExplicitList(List* list, xvdb db, xvrec family, const char* classId) {
   for (int i = 0; i < count && result == 0; ++i) {
     xvrec member = xvfindrec(db, classId, ids + i * XV_OBJID_LEN, XV_FIND_EXACT);
     if (!member) continue;
-    RecordHolder holder(member);
+    RecordHandle holder(member);
     result = Add<List, Item>(list, db, member);
   }
   xvreleaseatt(const_cast<char*>(ids));
@@ -98,16 +90,16 @@ template <typename List, typename Item>
 int Read(List* list, xvdb db, const char* classId, const char* objectId) {
   ResetList(list);
   if (!classId || !objectId) return 0;
-  RecordHolder family(xvfindrec(db, classId, objectId, XV_FIND_EXACT));
-  if (!family.rec) return 0;
+  RecordHandle family(xvfindrec(db, classId, objectId, XV_FIND_EXACT));
+  if (!family) return 0;
 
   char familyClass[XV_CLASSID_LEN + 1] = {0};
   strncpy(familyClass, classId, XV_CLASSID_LEN);
   memcpy(list->classId, familyClass, XV_CLASSID_LEN);
   // The id as given, up to a NUL that ends a C string within its 30 bytes.
   for (int i = 0; i < XV_OBJID_LEN && objectId[i] != 0; ++i) list->objectId[i] = objectId[i];
-  ReadTexts(db, family.rec, list->code, list->description);
-  zvdf_load_installationdef(db, family.rec, list->installation, sizeof list->installation);
+  ReadTexts(db, family.Get(), list->code, list->description);
+  zvdf_load_installationdef(db, family.Get(), list->installation, sizeof list->installation);
 
   int length = XV_OBJID_LEN;
   while (length > 0 && (list->objectId[length - 1] == ' ' || list->objectId[length - 1] == 0)) --length;
@@ -117,16 +109,16 @@ int Read(List* list, xvdb db, const char* classId, const char* objectId) {
       static_cast<short>(star ? static_cast<const char*>(star) - list->objectId : length);
 
   short kind = 0, count = 0;
-  if (xvcopyatt(db, family.rec, kFamilyKindAttribute, &count, &kind, sizeof kind) && count > 0)
+  if (xvcopyatt(db, family.Get(), kFamilyKindAttribute, &count, &kind, sizeof kind) && count > 0)
     list->kind = kind;
 
   int result = 0;
   if (list->kind == 1)
     result = ScanWildcardFamily<List, Item>(list, db, familyClass);
   else if (list->kind == 2)
-    result = ReadExplicitList<List, Item>(list, db, family.rec, familyClass);
+    result = ReadExplicitList<List, Item>(list, db, family.Get(), familyClass);
   else if (list->kind == 0 || list->kind >= 3)
-    result = Add<List, Item>(list, db, family.rec);
+    result = Add<List, Item>(list, db, family.Get());
 
   if (result < 0) {
     // A member that could not be added makes the list incomplete: report the

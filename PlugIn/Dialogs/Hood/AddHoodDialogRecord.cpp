@@ -5,6 +5,7 @@
 #include "KerloPaths.h"
 #include "NumberField.h"
 #include "TextBuilder.h"
+#include "VelmoHandles.h"
 
 #include <Velmo640.h>
 #include <ticpp.h>
@@ -13,27 +14,17 @@
 
 namespace {
 
-// The data dictionary beside the plug-in module, open for one look-up.
-class Dictionary {
- public:
-  explicit Dictionary(const char* path) : Handle(wlx_opendatabase(path, 1, 0)) {}
-  ~Dictionary() {
-    if (ok()) wlx_releasedatabase(Handle);
-  }
-  Dictionary(const Dictionary&) = delete;
-  Dictionary& operator=(const Dictionary&) = delete;
-  bool ok() const { return (Handle & WLX_FAILED) == 0; }
-  // The class symbol, at most 24 characters ("" for an unknown class).
-  std::string Symbol(const char* classId) const {
-    char symbol[256] = "";
-    wlx_classIDtosymbol(Handle, classId, symbol);
-    symbol[WLX_SYMBOL_LEN] = 0;
-    return symbol;
-  }
-
- private:
-  wlxdb Handle;
-};
+// The class symbol from the data dictionary beside the plug-in module, at most
+// 24 characters ("" for an unknown class); false when the dictionary does not open.
+bool ReadClassSymbol(const char* dictionaryPath, const char* classId, std::string& symbol) {
+  DictionaryHandle dictionary(wlx_opendatabase(dictionaryPath, 1, 0));
+  if (!dictionary) return false;
+  char text[256] = "";
+  wlx_classIDtosymbol(dictionary.Get(), classId, text);
+  text[WLX_SYMBOL_LEN] = 0;
+  symbol = text;
+  return true;
+}
 
 void AppendElement(std::string& out, const char* name, const char* value) {
   AppendFormat(out, "<%s>", name);
@@ -63,11 +54,7 @@ int AddHoodDialog::BuildRecord(std::string& info) const {
   char dictionaryPath[KERLO_PATH_SIZE];
   if (!JoinPath(dictionaryPath, sizeof dictionaryPath, KerloModuleFolder().c_str(), KERLO_DICTIONARY)) return -1;
   std::string symbol;
-  {
-    Dictionary dictionary(dictionaryPath);
-    if (!dictionary.ok()) return -1;
-    symbol = dictionary.Symbol(row->ClassId);
-  }
+  if (!ReadClassSymbol(dictionaryPath, row->ClassId, symbol)) return -1;
 
   std::string text = "<hood>";
   AppendElement(text, "wlx_class_id", row->ClassId);

@@ -4,6 +4,7 @@
 #include "ModelHandles.h"
 #include "PluginTitle.h"
 #include "SculVoParams.h"
+#include "TextAttributes.h"
 #include "VelmoHandles.h"
 
 #include <Pictra640.h>

@@ -3,6 +3,7 @@
 #include "Dbg.h"
 #include "ProductRecordData.h"
 #include "TextFunctions.h"
+#include "TextAttributes.h"
 #include "VelmoHandles.h"
 #include "gwMemory.h"
 

@@ -2,7 +2,6 @@
 
 #include "Dbg.h"
 #include "TextFunctions.h"
-#include "VelmoHandles.h"
 
 #include <ctype.h>
 #include <string.h>
@@ -41,7 +40,10 @@ void CopyBounded(char* out, size_t size, const char* text) {
   out[n] = 0;
 }
 
-void LowerCopy(char (&out)[256], const char* text) {
+// IsWordAbsent compares the first WORD_SEARCH_SIZE - 1 characters of each text.
+enum { WORD_SEARCH_SIZE = 256 };
+
+void LowerCopy(char (&out)[WORD_SEARCH_SIZE], const char* text) {
   size_t n = strnlen(text, sizeof out - 1);
   for (size_t i = 0; i < n; ++i) out[i] = static_cast<char>(tolower(static_cast<unsigned char>(text[i])));
   out[n] = 0;
@@ -117,8 +119,8 @@ int GetProductCode(xvdb db, xvrec rec, int16_t* count, char* buffer, int16_t buf
 
 bool IsWordAbsent(const char* text, const char* word) {
   if (!text || !*text) return true;
-  char lowerText[256];
-  char lowerWord[256];
+  char lowerText[WORD_SEARCH_SIZE];
+  char lowerWord[WORD_SEARCH_SIZE];
   LowerCopy(lowerText, text);
   LowerCopy(lowerWord, word ? word : "");
   return strstr(lowerText, lowerWord) == nullptr;

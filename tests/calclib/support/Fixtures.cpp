@@ -13,13 +13,7 @@ FixtureDatabase::FixtureDatabase(const char* name) : FixtureDatabase(FixturePath
 FixtureDatabase::FixtureDatabase(const std::string& path)
     : db_(xvopendatabase("", path.c_str(), XV_OPEN_READ)) {}
 
-FixtureDatabase::~FixtureDatabase() {
-  if (db_ >= 0) xvclosedatabase(db_);
-}
-
 Record::Record(xvdb db, const char* classId, const char* objectId)
     : rec_(xvfindrec(db, classId, objectId, XV_FIND_EXACT)) {}
-
-Record::~Record() { xvreleaserec(rec_); }
 
 }  // namespace calclibtest

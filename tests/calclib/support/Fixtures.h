@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Velmo640.h"
+#include "VelmoHandles.h"
 
 namespace calclibtest {
 
@@ -20,30 +21,24 @@ class FixtureDatabase {
   // A fixture of this folder by name, or any database by its full path.
   explicit FixtureDatabase(const char* name);
   explicit FixtureDatabase(const std::string& path);
-  ~FixtureDatabase();
-  FixtureDatabase(const FixtureDatabase&) = delete;
-  FixtureDatabase& operator=(const FixtureDatabase&) = delete;
 
-  xvdb db() const { return db_; }
-  bool ok() const { return db_ >= 0; }
+  xvdb db() const { return db_.Get(); }
+  bool ok() const { return static_cast<bool>(db_); }
 
  private:
-  xvdb db_;
+  DatabaseHandle db_;
 };
 
 // A record handle released at the end of its scope.
 class Record {
  public:
   Record(xvdb db, const char* classId, const char* objectId);
-  ~Record();
-  Record(const Record&) = delete;
-  Record& operator=(const Record&) = delete;
 
-  xvrec get() const { return rec_; }
-  explicit operator bool() const { return rec_ != nullptr; }
+  xvrec get() const { return rec_.Get(); }
+  explicit operator bool() const { return static_cast<bool>(rec_); }
 
  private:
-  xvrec rec_;
+  RecordHandle rec_;
 };
 
 }  // namespace calclibtest

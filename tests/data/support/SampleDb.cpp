@@ -13,14 +13,8 @@ std::string BinPath(const std::string& name) { return ProgramPath(name); }
 Database::Database(const std::string& file)
     : db_(xvopendatabase(BinPath("Tarnzvd.wlx").c_str(), BinPath(file).c_str(), XV_OPEN_READ)) {}
 
-Database::~Database() {
-  if (db_ >= 0) xvclosedatabase(db_);
-}
-
 Record::Record(xvdb db, const char* classId, const char* objectId)
     : rec_(xvfindrec(db, classId, objectId, XV_FIND_EXACT)) {}
-
-Record::~Record() { xvreleaserec(rec_); }
 
 std::vector<Key> WalkKeys(xvdb db) {
   std::vector<Key> keys;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Velmo640.h"
+#include "VelmoHandles.h"
 
 namespace datatest {
 
@@ -19,14 +20,11 @@ std::string BinPath(const std::string& name);
 class Database {
  public:
   explicit Database(const std::string& file);
-  ~Database();
-  Database(const Database&) = delete;
-  Database& operator=(const Database&) = delete;
-  xvdb db() const { return db_; }
-  bool ok() const { return db_ >= 0; }
+  xvdb db() const { return db_.Get(); }
+  bool ok() const { return static_cast<bool>(db_); }
 
  private:
-  xvdb db_;
+  DatabaseHandle db_;
 };
 
 // A record handle released at the end of its scope.
@@ -34,14 +32,11 @@ class Record {
  public:
   Record(xvdb db, const char* classId, const char* objectId);
   explicit Record(xvrec rec) : rec_(rec) {}
-  ~Record();
-  Record(const Record&) = delete;
-  Record& operator=(const Record&) = delete;
-  xvrec get() const { return rec_; }
-  explicit operator bool() const { return rec_ != nullptr; }
+  xvrec get() const { return rec_.Get(); }
+  explicit operator bool() const { return static_cast<bool>(rec_); }
 
  private:
-  xvrec rec_;
+  RecordHandle rec_;
 };
 
 // One record's key as text.

@@ -1,6 +1,8 @@
 // Layers, picking one object, the last object, and model space appends.
 #include "DrawingSession.h"
+#include "DrawingSpace.h"
 #include "Layers.h"
+#include "Picking.h"
 
 #include <string.h>
 

@@ -1,4 +1,4 @@
-#include "VelmoHandles.h"
+#include "TextAttributes.h"
 
 #include <string.h>
 
