@@ -40,6 +40,9 @@ enum {
 enum { KERLO_DIM_SIZE = 8 };  // dims held as the typed text
 
 class AcDbObjectId;
+namespace ticpp {
+class Element;
+}
 
 // One ductwork system of the host's project.
 struct DuctworkSystem {
@@ -72,6 +75,28 @@ public:
   // the existing reference blockReference pointed at the new block. Stores
   // the record on the reference. 0, or -1 on failure (reported).
   int InsertBlockFromZVD(const char* info, AcDbObjectId& blockReference);
+
+  // The summary of the products the user selects ("KERLO " and what they are).
+  // 0 with the summary; 1 when the selection was cancelled or empty (summary
+  // "KERLO "); -1 when a selected object cannot be read (reported).
+  int GetBlockInfo(std::string& summary);
+  // Places the summary as an MText with its "mtext" record where the user
+  // points. 0 placed; -1 otherwise (reported under "KerloAddInfo").
+  int AddInformationText();
+  // Re-opens a placed hood, light or device in its dialog and rebuilds it in
+  // place from the new record, replacing a light's or device's label. Failures
+  // are reported under "KerloEdit"; 0, or -1 after an exception.
+  int EditObject();
+
+  // The project export: selections of placed products, one "block" element
+  // each, written with the dictionary and the open database into a ZIP file
+  // the user names. 0 written; IDCANCEL when the user did not confirm the
+  // file; -1 on failure (reported under "ExportProject"; no file is left).
+  int ExportProject();
+  // One selection into project: 0 a block was added; -1 the selection held
+  // nothing of the plug-in's; 1 the user ended the selections; -2 cancelled;
+  // -3 failed (reported under "ExportBlock").
+  int ExportBlock(ticpp::Element& project);
 
   // What the dialogs read.
   unsigned GetDatabaseType() const { return DatabaseType; }

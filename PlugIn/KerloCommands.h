@@ -5,3 +5,6 @@
 // "KerloAddModule": the hood dialog, then the hood's block placed where the
 // user points, with its record.
 void KerloAddModule();
+
+// "KerloExportProject": picked products written into a project file.
+void KerloExportProject();

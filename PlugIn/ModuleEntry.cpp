@@ -10,6 +10,7 @@
 
 const KerloCommandRow g_kerloCommands[] = {
     {L"KerloAddModule", KerloAddModule},
+    {L"KerloExportProject", KerloExportProject},
 };
 const int g_kerloCommandCount = sizeof g_kerloCommands / sizeof g_kerloCommands[0];
 

@@ -72,14 +72,20 @@ public:
     if (held_) acedSSFree(name_);
     held_ = false;
   }
-  // The id of the first object of the set; false when it cannot be read.
-  bool FirstObject(AcDbObjectId& id) const {
+  // The number of objects in the set; 0 when none is held.
+  Adesk::Int32 Length() const {
     Adesk::Int32 length = 0;
+    if (!held_ || acedSSLength(name_, &length) != RTNORM || length < 0) return 0;
+    return length;
+  }
+  // The id of the object at index; false when it cannot be read.
+  bool ObjectAt(Adesk::Int32 index, AcDbObjectId& id) const {
     ads_name entity;
-    if (!held_ || acedSSLength(name_, &length) != RTNORM || length <= 0) return false;
-    if (acedSSName(name_, 0, entity) != RTNORM) return false;
+    if (!held_ || index < 0 || acedSSName(name_, index, entity) != RTNORM) return false;
     return acdbGetObjectId(id, entity) == Acad::eOk;
   }
+  // The id of the first object of the set; false when it cannot be read.
+  bool FirstObject(AcDbObjectId& id) const { return Length() > 0 && ObjectAt(0, id); }
 
 private:
   ads_name name_;

@@ -17,6 +17,9 @@ this runner are read:
                           that is not empty
   #~ cuix                 the partial menu beside the modules is a ZIP package
                           naming the menu group and the eight commands
+  #~ zip NAME.zip EXPR      the project file NAME.zip is whole and the Python
+                          expression is true, with "zip" the open archive and
+                          "project" the root of its "Project.xml"
 """
 import os
 import re
@@ -81,6 +84,21 @@ def check_cuix(path):
     return failures
 
 
+def check_zip(path, expression):
+    import xml.etree.ElementTree as ElementTree
+    try:
+        with zipfile.ZipFile(path) as archive:
+            bad = archive.testzip()
+            if bad:
+                return ["%s: damaged entry %s" % (path, bad)]
+            project = ElementTree.fromstring(archive.read("Project.xml").decode("utf-8"))
+            if not eval(expression, {"zip": archive, "project": project}):
+                return ["%s: not true: %s" % (os.path.basename(path), expression)]
+    except (OSError, KeyError, zipfile.BadZipFile, ElementTree.ParseError) as e:
+        return ["%s is no project file: %s" % (path, e)]
+    return []
+
+
 def main():
     wine, exe, script, out = sys.argv[1:5]
     exe, out = os.path.abspath(exe), os.path.abspath(out)
@@ -123,6 +141,8 @@ def main():
                 failures.append("ezdxf draw of %s made no picture:\n%s%s" % (words[1], draw.stdout, draw.stderr))
         elif words[0] == "cuix":
             failures.extend(check_cuix(os.path.join(bindir, "Kerlo.cuix")))
+        elif words[0] == "zip":
+            failures.extend(check_zip(os.path.join(out, words[1]), " ".join(words[2:])))
     if failures:
         print("\n".join(failures))
         return 1

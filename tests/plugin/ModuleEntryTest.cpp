@@ -47,13 +47,17 @@ protected:
   }
 };
 
+// The commands the module registers, in the order of its command table.
+const std::vector<std::wstring> kRegistered = {L"KRLO_CMDS KerloAddModule", L"KRLO_CMDS KerloExportProject"};
+
 }  // namespace
 
 TEST_F(ModuleEntryTest, InitialisationRegistersTheCommandsThatExistAndTheService) {
   std::string before = CurrentDirectory();
   EXPECT_EQ(KerloEntryPoint(AcRx::kInitAppMsg, nullptr), AcRx::kRetOK);
-  EXPECT_EQ(KerloCommandNames(), std::vector<std::wstring>{L"KRLO_CMDS KerloAddModule"});
+  EXPECT_EQ(KerloCommandNames(), kRegistered);
   EXPECT_EQ(acstubFindCommand(L"_.kerloaddmodule"), &KerloAddModule);
+  EXPECT_EQ(acstubFindCommand(L"KerloExportProject"), &KerloExportProject);
   EXPECT_TRUE(acrxServiceIsRegistered(L"KRLO"));
   // The module is not loaded under its file name here: the folder stays.
   EXPECT_EQ(CurrentDirectory(), before);
@@ -68,7 +72,7 @@ TEST_F(ModuleEntryTest, OtherMessagesChangeNothing) {
   for (AcRx::AppMsgCode message : {AcRx::kNullMsg, AcRx::kLoadDwgMsg, AcRx::kUnloadDwgMsg, AcRx::kQuitMsg,
                                    static_cast<AcRx::AppMsgCode>(99)}) {
     EXPECT_EQ(KerloEntryPoint(message, nullptr), AcRx::kRetOK) << message;
-    EXPECT_EQ(KerloCommandNames(), std::vector<std::wstring>{L"KRLO_CMDS KerloAddModule"}) << message;
+    EXPECT_EQ(KerloCommandNames(), kRegistered) << message;
     EXPECT_TRUE(acrxServiceIsRegistered(L"KRLO")) << message;
   }
 }
