@@ -9,6 +9,8 @@
 #include "vntds.h"
 #include "zvca_basic.h"
 #include "zvca_flowdata.h"
+#include "zvca_flowdata_load.h"
+#include "zvca_param.h"
 #include "zvdcore.h"
 #include "zvdf.h"
 #include "zvfm.h"

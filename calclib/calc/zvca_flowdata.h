@@ -88,11 +88,72 @@ struct zvca_flowdata {
 
 #pragma pack(pop)
 
+// The layout is fixed: every offset and size pinned at compile time.
+#define ZVCA_AT(type, field, offset) static_assert(__builtin_offsetof(type, field) == (offset), #type "." #field)
 static_assert(sizeof(zvca_ductrecord) == 22, "duct record layout");
+ZVCA_AT(zvca_ductrecord, typeCode, 0);
+ZVCA_AT(zvca_ductrecord, width, 2);
+ZVCA_AT(zvca_ductrecord, height, 4);
+ZVCA_AT(zvca_ductrecord, qvMin, 6);
+ZVCA_AT(zvca_ductrecord, qvMax, 10);
+ZVCA_AT(zvca_ductrecord, dpMin, 14);
+ZVCA_AT(zvca_ductrecord, dpMax, 18);
+static_assert(sizeof(zvca_point2) == 8, "point layout");
+static_assert(sizeof(zvca_point3) == 12, "curve point layout");
 static_assert(sizeof(zvca_soundrow) == 16, "sound row layout");
+ZVCA_AT(zvca_soundrow, lw, 8);
+static_assert(sizeof(zvca_attenuationrow) == 12, "attenuation row layout");
+ZVCA_AT(zvca_attenuationrow, attenuation, 4);
+static_assert(sizeof(zvca_keyedthrowrow) == 14, "keyed throw row layout");
+ZVCA_AT(zvca_keyedthrowrow, qv, 6);
+ZVCA_AT(zvca_keyedthrowrow, throwLength, 10);
 static_assert(sizeof(zvca_param_row) == 18, "parameter row layout");
+ZVCA_AT(zvca_param_row, k, 6);
+ZVCA_AT(zvca_param_row, lwCorrection, 10);
+ZVCA_AT(zvca_param_row, attenuationCorrection, 12);
+ZVCA_AT(zvca_param_row, throwFactor, 14);
 static_assert(sizeof(zvca_param) == 390, "parameter layout");
+ZVCA_AT(zvca_param, value, 10);
+ZVCA_AT(zvca_param, lowerRow, 20);
+ZVCA_AT(zvca_param, upperRow, 22);
+ZVCA_AT(zvca_param, fraction, 24);
+ZVCA_AT(zvca_param, rowCount, 28);
+ZVCA_AT(zvca_param, rows, 30);
 static_assert(sizeof(zvca_flowdata) == 3366, "flow-data layout");
-static_assert(__builtin_offsetof(zvca_flowdata, soundRows) == 962, "sound rows offset");
-static_assert(__builtin_offsetof(zvca_flowdata, ductCount) == 2550, "counts offset");
-static_assert(__builtin_offsetof(zvca_flowdata, params) == 2572, "parameters offset");
+ZVCA_AT(zvca_flowdata, classId, 0);
+ZVCA_AT(zvca_flowdata, zero4, 4);
+ZVCA_AT(zvca_flowdata, objectId, 8);
+ZVCA_AT(zvca_flowdata, velocityFlag, 40);
+ZVCA_AT(zvca_flowdata, zero41, 41);
+ZVCA_AT(zvca_flowdata, flowType, 42);
+ZVCA_AT(zvca_flowdata, ductArea, 44);
+ZVCA_AT(zvca_flowdata, sizeExponent, 48);
+ZVCA_AT(zvca_flowdata, duct, 52);
+ZVCA_AT(zvca_flowdata, duct.qvMin, 58);
+ZVCA_AT(zvca_flowdata, referencePoint, 74);
+ZVCA_AT(zvca_flowdata, damperCurves, 82);
+ZVCA_AT(zvca_flowdata, zero322, 322);
+ZVCA_AT(zvca_flowdata, pressurePoints, 562);
+ZVCA_AT(zvca_flowdata, fanCurve, 722);
+ZVCA_AT(zvca_flowdata, soundRows, 962);
+ZVCA_AT(zvca_flowdata, attenuation, 1922);
+ZVCA_AT(zvca_flowdata, attenuationRows, 1930);
+ZVCA_AT(zvca_flowdata, throwRows, 2050);
+ZVCA_AT(zvca_flowdata, keyedThrowRows, 2130);
+ZVCA_AT(zvca_flowdata, ductCount, 2550);
+ZVCA_AT(zvca_flowdata, referencePointCount, 2552);
+ZVCA_AT(zvca_flowdata, damperCurveCount, 2554);
+ZVCA_AT(zvca_flowdata, zero2556, 2556);
+ZVCA_AT(zvca_flowdata, pressurePointCount, 2558);
+ZVCA_AT(zvca_flowdata, fanCurveCount, 2560);
+ZVCA_AT(zvca_flowdata, soundRowCount, 2562);
+ZVCA_AT(zvca_flowdata, attenuationCount, 2564);
+ZVCA_AT(zvca_flowdata, attenuationRowCount, 2566);
+ZVCA_AT(zvca_flowdata, throwRowCount, 2568);
+ZVCA_AT(zvca_flowdata, keyedThrowRowCount, 2570);
+ZVCA_AT(zvca_flowdata, params, 2572);
+ZVCA_AT(zvca_flowdata, params[1], 2962);
+ZVCA_AT(zvca_flowdata, paramCount, 3352);
+ZVCA_AT(zvca_flowdata, attribute1670, 3354);
+ZVCA_AT(zvca_flowdata, attribute1671, 3358);
+#undef ZVCA_AT

@@ -11,6 +11,8 @@ const char* const kExports[] = {
     "zvca_setwarningmode", "zvca_setroomdamp", "zvca_msg", "zvca_pdyn", "zvca_ductarea_m2",
     "zvca_linlog_interp", "zvca_loglin_interp", "zvca_LpA", "zvca_endref_A",
     "zvca_check_end_reflection",
+    // flow data and product parameters
+    "zvca_load_flowdata", "zvca_param_setvalue", "zvca_param_valuetoreal", "zvca_param_valuecmp",
     // duct sizes
     "vntds_is_rectangular", "vntds_is_circular", "vntds_copy", "vntds_swap", "vntds_sprintf",
     "vntds_swprintf", "vntds_sscanf", "vntds_swscanf", "vntds_equal_size", "vntds_greater_b_or_h",
@@ -46,7 +48,9 @@ const char* const kInternal[] = {
     "gwstrncpytrim", "gwgetsubstring", "gwisnumber", "gwtoupper", "gwline", "gwellipse", "gwselectobject",
     "gwdeleteobject", "gwtextout", "gwcreatefont", "gwmessagebox", "gwinfobox", "gwinfoboxf",
     "gwlistbox_reset", "gwlistbox_addstring", "gwlistbox_setcursel", "gwlistbox_gettext", "gwcombo_reset",
-    "gwcombo_addstring", "gwcombo_gettext", "zvca_lin_interp",
+    "gwcombo_addstring", "gwcombo_gettext", "zvca_lin_interp", "zvca_param_unquote",
+    "zvca_param_select_rows", "zvca_param_dp", "zvca_param_dp_remove", "zvca_param_lw", "zvca_param_dlw",
+    "zvca_param_throwfactor",
 };
 
 class Library {
