@@ -13,6 +13,10 @@ const char* const kExports[] = {
     "zvca_check_end_reflection",
     // flow data and product parameters
     "zvca_load_flowdata", "zvca_param_setvalue", "zvca_param_valuetoreal", "zvca_param_valuecmp",
+    // pressure drops, fan points, dampers, sound power, throw length
+    "zvca_qminqmax", "zvca_floating_dp", "zvca_fan_dp", "zvca_fan_op_check", "zvca_minmaxdptot", "zvca_dptotmin",
+    "zvca_dptotmax", "zvca_damper_pos", "zvca_damper_pos_fixed", "zvca_dptot_damperpos", "zvca_lw", "zvca_dlw",
+    "zvca_L2_isothermal",
     // duct sizes
     "vntds_is_rectangular", "vntds_is_circular", "vntds_copy", "vntds_swap", "vntds_sprintf",
     "vntds_swprintf", "vntds_sscanf", "vntds_swscanf", "vntds_equal_size", "vntds_greater_b_or_h",
@@ -50,7 +54,7 @@ const char* const kInternal[] = {
     "gwlistbox_reset", "gwlistbox_addstring", "gwlistbox_setcursel", "gwlistbox_gettext", "gwcombo_reset",
     "gwcombo_addstring", "gwcombo_gettext", "zvca_lin_interp", "zvca_param_unquote",
     "zvca_param_select_rows", "zvca_param_dp", "zvca_param_dp_remove", "zvca_param_lw", "zvca_param_dlw",
-    "zvca_param_throwfactor",
+    "zvca_param_throwfactor", "zvca_sound_pair", "zvca_L2_fit", "zvca_L2_param_rows",
 };
 
 class Library {

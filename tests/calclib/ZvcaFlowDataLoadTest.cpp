@@ -143,7 +143,9 @@ TEST_F(ZvcaLoad, EachFlowTypeLoadsItsCurve) {
     EXPECT_EQ(r.At<short>(fd::kDamperCurveCount), c.damperCurves);
     EXPECT_EQ(r.At<short>(fd::kPressurePointCount), c.pressurePoints);
     EXPECT_EQ(r.At<short>(fd::kFanCurveCount), c.fanPoints);
-    if (c.velocityFlag) EXPECT_EQ(r.At<float>(fd::kDuctArea), 0.0f);
+    if (c.velocityFlag) {
+      EXPECT_EQ(r.At<float>(fd::kDuctArea), 0.0f);
+    }
   }
 }
 
