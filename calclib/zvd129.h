@@ -15,6 +15,7 @@
 #include "zvca_pressure.h"
 #include "zvca_sound.h"
 #include "zvca_throw.h"
+#include "zvd_code.h"
 #include "zvdcore.h"
 #include "zvdf.h"
 #include "zvfm.h"

@@ -17,6 +17,9 @@ const char* const kExports[] = {
     "zvca_qminqmax", "zvca_floating_dp", "zvca_fan_dp", "zvca_fan_op_check", "zvca_minmaxdptot", "zvca_dptotmin",
     "zvca_dptotmax", "zvca_damper_pos", "zvca_damper_pos_fixed", "zvca_dptot_damperpos", "zvca_lw", "zvca_dlw",
     "zvca_L2_isothermal",
+    // product codes and product ids
+    "zvd_build_code_ds2", "zvd_build_code_ds", "zvd_build_code_dsw2", "zvd_build_code_dsw",
+    "zvd_build_productId_ds2", "zvd_build_productId_ds", "zvd_build_productId_dsw2", "zvd_build_productId_dsw",
     // duct sizes
     "vntds_is_rectangular", "vntds_is_circular", "vntds_copy", "vntds_swap", "vntds_sprintf",
     "vntds_swprintf", "vntds_sscanf", "vntds_swscanf", "vntds_equal_size", "vntds_greater_b_or_h",
@@ -55,6 +58,7 @@ const char* const kInternal[] = {
     "gwcombo_addstring", "gwcombo_gettext", "zvca_lin_interp", "zvca_param_unquote",
     "zvca_param_select_rows", "zvca_param_dp", "zvca_param_dp_remove", "zvca_param_lw", "zvca_param_dlw",
     "zvca_param_throwfactor", "zvca_sound_pair", "zvca_L2_fit", "zvca_L2_param_rows",
+    "zvd_code_towide",
 };
 
 class Library {
