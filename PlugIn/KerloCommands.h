@@ -6,5 +6,15 @@
 // user points, with its record.
 void KerloAddModule();
 
+// "KerloAddSupply" and "KerloAddExhaust": the device dialog (supply or
+// extract), the height under a ventilated ceiling, the device's block placed
+// where the user points, and its label when its product has one.
+void KerloAddSupply();
+void KerloAddExhaust();
+
+// "KerloAddLight": the light dialog, the light's height, its block placed
+// where the user points, and its product id as label.
+void KerloAddLight();
+
 // "KerloExportProject": picked products written into a project file.
 void KerloExportProject();

@@ -10,6 +10,9 @@
 
 const KerloCommandRow g_kerloCommands[] = {
     {L"KerloAddModule", KerloAddModule},
+    {L"KerloAddSupply", KerloAddSupply},
+    {L"KerloAddExhaust", KerloAddExhaust},
+    {L"KerloAddLight", KerloAddLight},
     {L"KerloExportProject", KerloExportProject},
 };
 const int g_kerloCommandCount = sizeof g_kerloCommands / sizeof g_kerloCommands[0];

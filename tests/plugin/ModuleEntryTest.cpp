@@ -48,7 +48,9 @@ protected:
 };
 
 // The commands the module registers, in the order of its command table.
-const std::vector<std::wstring> kRegistered = {L"KRLO_CMDS KerloAddModule", L"KRLO_CMDS KerloExportProject"};
+const std::vector<std::wstring> kRegistered = {L"KRLO_CMDS KerloAddModule", L"KRLO_CMDS KerloAddSupply",
+                                               L"KRLO_CMDS KerloAddExhaust", L"KRLO_CMDS KerloAddLight",
+                                               L"KRLO_CMDS KerloExportProject"};
 
 }  // namespace
 
@@ -57,6 +59,9 @@ TEST_F(ModuleEntryTest, InitialisationRegistersTheCommandsThatExistAndTheService
   EXPECT_EQ(KerloEntryPoint(AcRx::kInitAppMsg, nullptr), AcRx::kRetOK);
   EXPECT_EQ(KerloCommandNames(), kRegistered);
   EXPECT_EQ(acstubFindCommand(L"_.kerloaddmodule"), &KerloAddModule);
+  EXPECT_EQ(acstubFindCommand(L"KerloAddSupply"), &KerloAddSupply);
+  EXPECT_EQ(acstubFindCommand(L"KerloAddExhaust"), &KerloAddExhaust);
+  EXPECT_EQ(acstubFindCommand(L"KerloAddLight"), &KerloAddLight);
   EXPECT_EQ(acstubFindCommand(L"KerloExportProject"), &KerloExportProject);
   EXPECT_TRUE(acrxServiceIsRegistered(L"KRLO"));
   // The module is not loaded under its file name here: the folder stays.

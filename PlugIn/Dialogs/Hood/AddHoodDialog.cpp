@@ -56,14 +56,7 @@ AddHoodDialog::~AddHoodDialog() {
   FreeComboListData(&ProductItems);
 }
 
-const NodeListData* AddHoodDialog::SelectedRow() const {
-  if (!ProductRows) return nullptr;
-  int count = CountNodeListData(ProductRows);
-  int index = static_cast<int>(Values.SelectedHood);
-  // GetList keeps the selection in range; an empty list has only its end row.
-  if (index < 0 || index >= count) index = 0;
-  return &ProductRows[index];
-}
+const NodeListData* AddHoodDialog::SelectedRow() const { return SelectedNodeListRow(ProductRows, Values.SelectedHood); }
 
 bool AddHoodDialog::SelectedIsKProduct() const {
   const NodeListData* row = SelectedRow();

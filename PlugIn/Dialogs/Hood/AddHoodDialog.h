@@ -54,5 +54,4 @@ class AddHoodDialog : public PDialog {
   void OnCommand(int id, int code);
   void ApplyHeightRule(int changedId);
   void ChooseLocalDatabase();
-  void SwitchDatabaseIfChosen();
 };

@@ -2,8 +2,8 @@
 // first refresh on WM_INITDIALOG, and the reactions to the user's changes.
 #include "AddHoodDialog.h"
 
-#include "FileDialogs.h"
 #include "NumberField.h"
+#include "ProductDialogDatabase.h"
 #include "WindowFunctions.h"
 #include "resource.h"
 
@@ -103,17 +103,7 @@ void AddHoodDialog::ApplyHeightRule(int changedId) {
 }
 
 void AddHoodDialog::ChooseLocalDatabase() {
-  char drive[_MAX_DRIVE] = "";
-  char folder[_MAX_DIR] = "";
-  _splitpath_s(LocalDatabasePath, drive, sizeof drive, folder, sizeof folder, nullptr, 0, nullptr, 0);
-  char initialFolder[KERLO_PATH_SIZE] = "";
-  snprintf(initialFolder, sizeof initialFolder, "%s%s", drive, folder);
-
-  char file[FILE_DIALOG_PATH_SIZE] = "";
-  CopyPath(file, sizeof file, LocalDatabasePath);
-  if (!OpenFileDialog(Window, "Product database|*.zvd||", initialFolder, file, "Open database") || !file[0])
-    return;
-  if (!CopyPath(LocalDatabasePath, sizeof LocalDatabasePath, file)) return;
+  if (!ChooseLocalDatabaseFile(Window, LocalDatabasePath, sizeof LocalDatabasePath)) return;
   Update(true, true, true, false);
   InvalidateRect(Window, nullptr, FALSE);
 }

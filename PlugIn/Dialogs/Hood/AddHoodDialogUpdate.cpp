@@ -4,6 +4,7 @@
 #include "DrawModel.h"
 #include "KerloApp.h"
 #include "NodeListGetData.h"
+#include "ProductDialogDatabase.h"
 #include "resource.h"
 
 #include <string.h>
@@ -13,25 +14,14 @@ namespace {
 bool previewRunning = false;
 }  // namespace
 
-void AddHoodDialog::SwitchDatabaseIfChosen() {
-  if (!App) return;
-  const unsigned chosen = static_cast<unsigned>(DatabaseType > 0 ? static_cast<int>(DatabaseType) : 0);
-  if (App->DatabaseType != 0 && App->DatabaseType == chosen &&
-      strcmp(App->TK_DB_Local_Name, LocalDatabasePath) == 0)
-    return;
-  // A failed switch keeps the app's database; it shows its own message.
-  App->ChangeDatabase(chosen, LocalDatabasePath, nullptr);
-  if (!CopyPath(LocalDatabasePath, sizeof LocalDatabasePath, App->TK_DB_Local_Name)) LocalDatabasePath[0] = 0;
-  Values.SelectedHood = 0;
-}
-
 int AddHoodDialog::Update(bool clamp, bool read, bool refresh, bool /*unused*/) {
   if (Busy) return 0;
   Busy = true;
 
   if (clamp || read) FromDialog(-1);
   if (clamp) ClampHoodValues(Values);
-  SwitchDatabaseIfChosen();
+  if (SwitchDatabaseIfChosen(App, DatabaseType, LocalDatabasePath, sizeof LocalDatabasePath))
+    Values.SelectedHood = 0;
 
   GetList(App ? App->GetDatabase() : -1, PRODUCT_KIND_HOOD, static_cast<int>(Values.HoodType), "", &ProductRows,
           &ProductItems, &Values.SelectedHood);

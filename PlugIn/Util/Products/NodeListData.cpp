@@ -44,3 +44,10 @@ int FreeNodeListData(NodeListData** list) {
   *list = nullptr;
   return 0;
 }
+
+const NodeListData* SelectedNodeListRow(const NodeListData* list, float selection) {
+  if (!list) return nullptr;
+  int index = static_cast<int>(selection);
+  if (index < 0 || index >= CountNodeListData(list)) index = 0;
+  return &list[index];
+}

@@ -37,3 +37,7 @@ int FreeNodeListData(NodeListData** list);
 
 // The number of leading rows with a non-empty object id; 0 for NULL.
 int CountNodeListData(const NodeListData* list);
+
+// The row a dialog's selection (a row index) names: the first row when the
+// index is out of range (an empty list gives its end row); NULL for NULL.
+const NodeListData* SelectedNodeListRow(const NodeListData* list, float selection);

@@ -30,6 +30,8 @@ protected:
 
   static AcDbDatabase* db() { return acdbHostApplicationServices()->workingDatabase(); }
 
+public:
+
   static void Answer(const std::string& line) {
     AcstubAnswer a;
     std::string error;
@@ -51,6 +53,7 @@ protected:
     return id;
   }
 
+protected:
   static std::string Transcript() {
     size_t n = acstubTranscript(nullptr, 0);
     std::string text(n + 1, '\0');

@@ -3,6 +3,7 @@
 // applies the K, side, clamp and height rules, switches the database, and on
 // OK builds the hood record and copies the values back.
 #include "AddHoodDialog.h"
+#include "DialogRun.h"
 #include "FixtureDatabase.h"
 #include "KerloApp.h"
 #include "KerloAppEnvironment.h"
@@ -46,61 +47,8 @@ const int kSideLabels[] = {IDC_NORTH_START_LABEL, IDC_NORTH_DEPTH_LABEL, IDC_NOR
                            IDC_EAST_LENGTH_LABEL, IDC_EAST_START_MM,     IDC_EAST_DEPTH_MM,      IDC_EAST_LENGTH_MM};
 const int kIndentRadios[] = {IDC_NORTH_INDENT, IDC_SOUTH_INDENT, IDC_WEST_INDENT, IDC_EAST_INDENT};
 
-// What one run of the dialog gave.
-struct DialogRun {
-  int result = 0;
-  std::string info;
-  std::vector<WindowRecord> snapshots;  // in the order they were taken
-  std::vector<WindowRecord> records;
-  std::vector<std::string> errors;
-  size_t pending = 0;
-};
-
 DialogRun RunDialog(KerloApp& app, const std::vector<Action>& actions) {
-  uidriver::Driver driver;
-  for (const Action& action : actions) driver.Add(action);
-  driver.SetIdleTimeout(8000);
-  driver.Start();
-  DialogRun run;
-  run.info = "untouched";
-  run.result = ShowAddHoodDialog(nullptr, &app, &run.info);
-  driver.Stop();
-  run.records = driver.Records();
-  for (const WindowRecord& r : run.records)
-    if (r.why == "snapshot") run.snapshots.push_back(r);
-  run.errors = driver.Errors();
-  run.pending = driver.Pending();
-  return run;
-}
-
-const ControlState& Control(const WindowRecord& record, int id) {
-  static ControlState missing;
-  const ControlState* state = record.Find(id);
-  EXPECT_NE(state, nullptr) << "control " << id;
-  return state ? *state : missing;
-}
-
-std::string Text(const WindowRecord& record, int id) { return Control(record, id).text; }
-bool Enabled(const WindowRecord& record, int id) { return Control(record, id).enabled; }
-int Check(const WindowRecord& record, int id) { return Control(record, id).check; }
-std::string Selected(const WindowRecord& record, int id) {
-  const ControlState& c = Control(record, id);
-  return c.selected >= 0 && c.selected < static_cast<int>(c.items.size()) ? c.items[c.selected] : "";
-}
-
-// The attributes of an element in their order.
-std::vector<std::pair<std::string, std::string>> Attributes(const ticpp::Element& element) {
-  std::vector<std::pair<std::string, std::string>> out;
-  for (const TiXmlAttribute* a = element.GetTiXmlPointer()->FirstAttribute(); a; a = a->Next())
-    out.emplace_back(a->Name(), a->Value());
-  return out;
-}
-
-// The child elements with their texts, in their order.
-std::vector<std::pair<std::string, std::string>> Children(const ticpp::Element& element) {
-  std::vector<std::pair<std::string, std::string>> out;
-  for (const ticpp::Element& child : element.ChildElements()) out.emplace_back(child.Value(), child.GetText(false));
-  return out;
+  return RunDialogWith(actions, [&app](std::string* info) { return ShowAddHoodDialog(nullptr, &app, info); });
 }
 
 void Set(char (&field)[KERLO_DIM_SIZE], const char* text) {
@@ -128,29 +76,6 @@ void StartValues(KerloApp& app) {
     *flag = 1;
 }
 
-// The ids of the hood rows the app's database offers for a hood type.
-std::vector<std::string> HoodIds(xvdb db, int hoodType) {
-  NodeListData* rows = nullptr;
-  ComboListData* items = nullptr;
-  float selection = 0;
-  GetList(db, PRODUCT_KIND_HOOD, hoodType, "", &rows, &items, &selection);
-  std::vector<std::string> ids;
-  for (int i = 0; i < CountNodeListData(rows); ++i) ids.push_back(rows[i].ObjectId);
-  FreeNodeListData(&rows);
-  FreeComboListData(&items);
-  return ids;
-}
-
-int IndexOf(const std::vector<std::string>& ids, const std::string& id) {
-  for (size_t i = 0; i < ids.size(); ++i)
-    if (ids[i] == id) return static_cast<int>(i);
-  return -1;
-}
-
-std::string ScreenshotPath(const std::string& name) {
-  return KerloAppEnvironment::ProgramFolder() + "\\..\\screenshots\\" + name + ".png";
-}
-
 class HoodDialog : public testing::Test {
  protected:
   void SetUp() override {
@@ -160,10 +85,7 @@ class HoodDialog : public testing::Test {
     StartValues(*app);
   }
   void TearDown() override { app.reset(); }
-  void ExpectClean(const DialogRun& run) {
-    EXPECT_TRUE(run.errors.empty()) << (run.errors.empty() ? "" : run.errors.front());
-    EXPECT_EQ(run.pending, 0u);
-  }
+  void ExpectClean(const DialogRun& run) { ExpectCleanRun(run); }
 
   KerloAppEnvironment env;
   std::unique_ptr<KerloApp> app;
@@ -173,7 +95,7 @@ class HoodDialog : public testing::Test {
 
 TEST_F(HoodDialog, OpensWithTheAppsValuesAndCancelLeavesThemAsTheyWere) {
   app->IHoodID = 2;
-  const std::vector<std::string> hoods = HoodIds(app->Database, 1);
+  const std::vector<std::string> hoods = ListedIds(app->Database, PRODUCT_KIND_HOOD, 1);
   DialogRun run = RunDialog(*app, {Action::Snapshot(), Action::Cancel()});
   ExpectClean(run);
   EXPECT_EQ(run.result, -1);
@@ -210,7 +132,7 @@ TEST_F(HoodDialog, OpensWithTheAppsValuesAndCancelLeavesThemAsTheyWere) {
 }
 
 TEST_F(HoodDialog, OkBuildsTheHoodRecordAndCopiesTheValuesBack) {
-  const std::vector<std::string> hoods = HoodIds(app->Database, 1);
+  const std::vector<std::string> hoods = ListedIds(app->Database, PRODUCT_KIND_HOOD, 1);
   const int row = IndexOf(hoods, "HMW-2000");
   ASSERT_GE(row, 0);
   DialogRun run = RunDialog(*app, {Action::Select(IDC_HOOD_PRODUCT, "HMW-2000"), Action::Ok()});
@@ -389,7 +311,7 @@ TEST_F(HoodDialog, MeasuresAreKeptWithinTheirLimitsOnEveryChange) {
 }
 
 TEST_F(HoodDialog, TheInstallationTypeRelistsTheProducts) {
-  const std::vector<std::string> ceilings = HoodIds(app->Database, 2);
+  const std::vector<std::string> ceilings = ListedIds(app->Database, PRODUCT_KIND_HOOD, 2);
   ASSERT_GE(ceilings.size(), 3u);
   DialogRun run = RunDialog(*app, {Action::Check(IDC_HOOD_TYPE_CEILING, true), Action::Snapshot(),
                              Action::SelectIndex(IDC_HOOD_PRODUCT, 2), Action::Ok()});
@@ -436,7 +358,7 @@ TEST_F(HoodDialog, AFailedSwitchKeepsTheDatabaseAndTriesAgainOnTheNextChange) {
   app.reset(new KerloApp);
   StartValues(*app);
   const xvdb before = app->Database;
-  const std::vector<std::string> hoods = HoodIds(app->Database, 1);
+  const std::vector<std::string> hoods = ListedIds(app->Database, PRODUCT_KIND_HOOD, 1);
   DialogRun run = RunDialog(*app, {Action::Check(IDC_HOOD_DB_INTERNET, true), Action::MsgBox(IDOK), Action::Snapshot(),
                              Action::SetText(IDC_HOOD_LENGTH, "1800"), Action::MsgBox(IDOK), Action::Snapshot(),
                              Action::Check(IDC_HOOD_DB_LOCAL, true), Action::Snapshot(), Action::Cancel()});

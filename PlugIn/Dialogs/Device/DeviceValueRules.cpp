@@ -1,0 +1,70 @@
+#include "DeviceValueRules.h"
+
+#include "NumberField.h"
+#include "SculVoParams.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+const double kCubicMetresPerHourPerLitrePerSecond = 3.6;
+
+namespace {
+
+// A velocity at or below this (m/s) leaves the text as it was.
+const double kLowestVelocity = 0.00001;
+// An airflow at or below this (l/s) refuses OK.
+const double kLowestAirflow = 0.001;
+
+const char* const kSizeIndexClasses[] = {"dSupplyType", "dExhaustType",  "dExtractType",
+                                         "dOutdoorType", "dSilencerType", "dFanType"};
+const char* const kAirflowClasses[] = {"dSupplyType", "dExhaustType", "dExtractType", "dOutdoorType"};
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.compare(0, strlen(prefix), prefix) == 0; }
+
+template <size_t N>
+bool StartsWithAny(const std::string& text, const char* const (&prefixes)[N]) {
+  for (const char* prefix : prefixes)
+    if (StartsWith(text, prefix)) return true;
+  return false;
+}
+
+// An edit's text as the dialog reads it: at most 49 characters.
+std::string EditText(const char* text) {
+  return text ? std::string(text, strnlen(text, DEVICE_EDIT_READ_CHARS)) : std::string();
+}
+
+}  // namespace
+
+bool ConvertedAirflowText(const char* fromText, const char* otherText, double factor, std::string& out) {
+  const std::string from = EditText(fromText);
+  const double converted = atof(from.c_str()) * factor;
+  if (converted == atof(EditText(otherText).c_str())) return false;
+  if (from.empty()) {
+    out.clear();
+    return true;
+  }
+  // Bounded first (3.6e300 has over 300 digits), then cut.
+  char text[64];
+  snprintf(text, sizeof text, "%.4f", converted);
+  out.assign(text, strnlen(text, DEVICE_EDIT_TEXT_CHARS));
+  return true;
+}
+
+void UpdateVelocityText(char* text, const char* airflowLs, double freeArea) {
+  if (!text) return;
+  if (!airflowLs || !airflowLs[0] || !(freeArea > 0)) {
+    snprintf(text, DEVICE_VELOCITY_SIZE, "%s", "m3/h");
+    return;
+  }
+  const double velocity = (atof(airflowLs) / 1000.0) / (freeArea / 1000000.0);
+  if (velocity > kLowestVelocity) snprintf(text, DEVICE_VELOCITY_SIZE, "m3/h -> v[m/s]: %.1f", velocity);
+}
+
+bool AirflowAccepted(const char* airflowLs) { return airflowLs && atof(airflowLs) > kLowestAirflow; }
+
+int DeviceDiameterValue(const char* params) { return TruncateToInt(GetSculVoParam(params, "D")); }
+
+bool DeviceClassHasSizeIndex(const std::string& symbol) { return StartsWithAny(symbol, kSizeIndexClasses); }
+bool DeviceClassHasAirflow(const std::string& symbol) { return StartsWithAny(symbol, kAirflowClasses); }
+char DeviceInfoLetter(const std::string& symbol) { return StartsWith(symbol, "dSupplyType") ? 's' : 'e'; }
