@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The main job: set-up and build as for the tests, then the stand-in AutoCAD
-# loads the loader by its full path and places one hood module from a script
+# loads the loader by its full path and places the products of a script
 # (data/scripts/add-hood.scr: the hood dialog answered, an insertion point and
 # a rotation), saves the drawing as DXF and draws it as PNG with ezdxf.
 # Environment: BUILD_DIR, DEPS_DIR (as for test.sh), SCRIPT (default the hood
