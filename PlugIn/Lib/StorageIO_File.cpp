@@ -104,9 +104,14 @@ int StorageIO_File::Size() {
     DBG_ERROR("StorageIO_File::Size() File is not open");
     return -1;
   }
-  // Bytes still in the stdio buffer belong to the file's length too.
-  fflush(File);
-  return static_cast<int>(_filelength(_fileno(File)));
+  // Seeking to the end writes out bytes still in the stdio buffer (they belong
+  // to the length too); a flush would instead drop a read stream's buffer and
+  // with it the position. The position is restored afterwards.
+  long position = ftell(File);
+  if (position < 0 || fseek(File, 0, SEEK_END) != 0) return static_cast<int>(_filelength(_fileno(File)));
+  long length = ftell(File);
+  fseek(File, position, SEEK_SET);
+  return static_cast<int>(length);
 }
 
 int StorageIO_File::Flush() {

@@ -126,7 +126,10 @@ int StorageIO_FileBuf::Seek(int offset, int origin) {
   long long target = origin == 1   ? static_cast<long long>(Position) + offset
                      : origin == 2 ? static_cast<long long>(Length) - offset
                                    : offset;
-  if (target < 0 || target > Length) {
+  // A target past the end is refused only while the window covers it; one
+  // beyond the window is taken (a later write there extends the file).
+  const bool inWindow = target >= WindowStart && target < static_cast<long long>(WindowStart) + WindowSize;
+  if (target < 0 || target > 0x7FFFFFFF || (target > Length && inWindow)) {
     DBG_ERROR(DbgFormat("StorageIO_FileBuf::Seek() Can't seek _Offset %d _Origin %d File %s",
                         offset, origin, Name()));
     return -1;
@@ -141,6 +144,11 @@ int StorageIO_FileBuf::Seek(int offset, int origin) {
     WindowStart = static_cast<int>(target);
   }
   Position = static_cast<int>(target);
+  if (!WindowWriting && target > Length) {
+    // Nothing of the file lies there: the window starts afresh at the target.
+    WindowStart = Position;
+    WindowFill = 0;
+  }
   if (!WindowWriting) WindowOffset = Position - WindowStart;
   return Position;
 }

@@ -130,6 +130,24 @@ TEST_F(StorageIO_FileBufTest, SeekBeyondTheEndIsRefused) {
   EXPECT_EQ(reports.errors(), 2);
 }
 
+TEST_F(StorageIO_FileBufTest, SeekPastTheEndBeyondTheWindowIsTaken) {
+  std::string name = folder.file("gap");
+  ASSERT_TRUE(TempFolder::WriteFile(name, Pattern(10)));
+  StorageIO_FileBuf stream(16);
+  ASSERT_EQ(stream.Open(name.c_str(), SIO_MODE_READWRITE), 0);
+  EXPECT_EQ(stream.Seek(40, 0), 40);  // the window covers 0..15 only
+  EXPECT_EQ(stream.Tell(), 40);
+  char buffer[4];
+  EXPECT_EQ(stream.Read(buffer, 4), 0);  // nothing to read there
+  ASSERT_EQ(stream.Write("END", 3), 3);
+  EXPECT_EQ(stream.Size(), 43);
+  EXPECT_EQ(stream.Close(), 0);
+  EXPECT_EQ(reports.errors(), 0);
+
+  std::string expected = Pattern(10) + std::string(30, '\0') + "END";
+  EXPECT_TRUE(OnDisk(name) == expected);
+}
+
 TEST_F(StorageIO_FileBufTest, GetsAndPutsWorkOnLines) {
   std::string name = folder.file("lines");
   StorageIO_FileBuf stream(8);

@@ -73,6 +73,33 @@ TEST_F(StorageIO_FileTest, SecondOpenIsRefusedAndKeepsTheFirstFile) {
   EXPECT_EQ(reports.errors(), 1);
 }
 
+TEST_F(StorageIO_FileTest, SizeBetweenReadsKeepsThePosition) {
+  ASSERT_EQ(stream.Open(Hundred().c_str(), SIO_MODE_READ), 0);
+  char buffer[10];
+  ASSERT_EQ(stream.Read(buffer, 10), 10);
+  EXPECT_EQ(stream.Size(), 100);
+  EXPECT_EQ(stream.Tell(), 10);
+  ASSERT_EQ(stream.Read(buffer, 10), 10);
+  EXPECT_EQ(buffer[0], 10) << "the second read goes on where the first ended";
+  EXPECT_EQ(buffer[9], 19);
+  EXPECT_EQ(reports.errors(), 0);
+}
+
+TEST_F(StorageIO_FileTest, SizeBetweenWritesKeepsThePosition) {
+  std::string name = folder.file("grow.bin");
+  ASSERT_EQ(stream.Open(name.c_str(), SIO_MODE_CREATE), 0);
+  ASSERT_EQ(stream.Write("abcdef", 6), 6);
+  ASSERT_EQ(stream.Seek(2, 0), 2);
+  ASSERT_EQ(stream.Write("X", 1), 1);
+  EXPECT_EQ(stream.Size(), 6);
+  EXPECT_EQ(stream.Tell(), 3);
+  ASSERT_EQ(stream.Write("Y", 1), 1);
+  EXPECT_EQ(stream.Close(), 0);
+  std::string content;
+  ASSERT_TRUE(TempFolder::ReadFile(name, content));
+  EXPECT_EQ(content, "abXYef");
+}
+
 TEST_F(StorageIO_FileTest, PutsAddsCarriageReturnAndLineFeed) {
   std::string name = folder.file("text.txt");
   ASSERT_EQ(stream.Open(name.c_str(), SIO_MODE_CREATE), 0);
