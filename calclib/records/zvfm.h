@@ -82,8 +82,9 @@ int zvfm_is_member(const zvfm_list* list, const char* candidateId);
 // Appends the item built from a member record: 0, or -2 out of memory.
 int zvfm_add(zvfm_list* list, xvdb db, xvrec rec);
 // Rebuilds the list from the family record (classId, objectId): the number of
-// items (0 when the family record is missing), or -2 when memory ran out
-// (the list then holds no items).
+// items (0 when the family record is missing), -1 when a kind-2 family's
+// member list (attribute 1604) does not hold 30-byte ids, or -2 when memory
+// ran out (the list then holds no items).
 int zvfm_read(zvfm_list* list, xvdb db, const char* classId, const char* objectId);
 // Copies item index: 0, or -1 with out zeroed outside [0, count).
 int zvfm_get(const zvfm_list* list, int index, zvfm_item* out);

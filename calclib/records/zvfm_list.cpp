@@ -68,13 +68,29 @@ int ScanWildcardFamily(List* list, xvdb db, const char* classId) {
   return result;
 }
 
+// Whether the family's attribute 1604 holds elements of exactly one raw
+// object id each. The database counts elements in its own element size, so
+// a list of smaller elements walked in 30-byte steps would run past the copy.
+// Copying into 30 and into 29 bytes tells the size: exactly one element fits
+// the first and none the second only when an element has 30 bytes.
+bool MemberIdsHaveIdSize(xvdb db, xvrec family) {
+  char probe[XV_OBJID_LEN];
+  short fits = 0, fitsShorter = 0;
+  xvcopyatt(db, family, kMemberIdsAttribute, &fits, probe, XV_OBJID_LEN);
+  xvcopyatt(db, family, kMemberIdsAttribute, &fitsShorter, probe, XV_OBJID_LEN - 1);
+  return fits == 1 && fitsShorter == 0;
+}
+
 // Kind 2: the records named in attribute 1604, in its order; ids without a
-// record are skipped.
+// record are skipped. A list whose elements are not 30-byte ids is refused
+// (-1).
 template <typename List, typename Item>
 int ReadExplicitList(List* list, xvdb db, xvrec family, const char* classId) {
   short count = 0;
-  const char* ids = static_cast<const char*>(xvcopyatt(db, family, kMemberIdsAttribute, &count, nullptr, 0));
-  if (!ids) return 0;
+  AttributeHandle copy(xvcopyatt(db, family, kMemberIdsAttribute, &count, nullptr, 0));
+  if (!copy) return 0;
+  if (count > 0 && !MemberIdsHaveIdSize(db, family)) return -1;
+  const char* ids = static_cast<const char*>(copy.Get());
   int result = 0;
   for (int i = 0; i < count && result == 0; ++i) {
     xvrec member = xvfindrec(db, classId, ids + i * XV_OBJID_LEN, XV_FIND_EXACT);
@@ -82,7 +98,6 @@ int ReadExplicitList(List* list, xvdb db, xvrec family, const char* classId) {
     RecordHandle holder(member);
     result = Add<List, Item>(list, db, member);
   }
-  xvreleaseatt(const_cast<char*>(ids));
   return result;
 }
 

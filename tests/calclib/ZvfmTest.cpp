@@ -330,3 +330,36 @@ TEST_F(Zvfm, AddAppendsOneRecord) {
   EXPECT_EQ(MemberIds(), (std::vector<std::string>{"SINGLE-3", "SINGLE-3"}));
   xvreleaserec(rec);
 }
+
+// A member list from a database whose attribute 1604 has elements of another
+// size than a 30-byte id (databases arrive by download and in project files):
+// refused, never walked past its copy.
+struct OddMemberListCase {
+  const char* fixture;
+  const char* family;
+};
+
+class ZvfmOddMemberLists : public testing::TestWithParam<OddMemberListCase> {};
+
+TEST_P(ZvfmOddMemberLists, AreRefusedWithoutItems) {
+  zvdcore_init(0, nullptr, "");
+  FixtureDatabase fixture(GetParam().fixture);
+  ASSERT_TRUE(fixture.ok());
+  zvfm_list list;
+  zvfm_init(&list);
+  EXPECT_EQ(zvfm_read(&list, fixture.db(), "ASD", GetParam().family), -1);
+  EXPECT_EQ(list.kind, 2);
+  EXPECT_EQ(list.items.count, 0);
+  EXPECT_EQ(list.items.data, nullptr);
+  zvfm_listw wide;
+  zvfm_initw(&wide);
+  EXPECT_EQ(zvfm_readw(&wide, fixture.db(), "ASD", GetParam().family), -1);
+  EXPECT_EQ(wide.items.count, 0);
+  zvfm_releasew(&wide);
+  zvfm_release(&list);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ZvfmOddMemberLists,
+                         testing::Values(OddMemberListCase{"odd-members.zvd", "ASD-FAM"},   // 3 x 10 bytes
+                                         OddMemberListCase{"odd-members.zvd", "ASD-ONE"},   // 1 x 10 bytes
+                                         OddMemberListCase{"wide-members.zvd", "ASD-FAM"}));  // 1 x 40 bytes
