@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string.h>
+
 namespace {
 // A zero-byte movable block is created discarded and cannot be locked.
 SIZE_T AtLeastOne(unsigned int size) { return size ? size : 1; }
@@ -22,15 +24,14 @@ bool gwheap_owns(void* pointer) { return pointer && GlobalHandle(pointer) != nul
 void* gwheap_realloc(void* pointer, unsigned int size) {
   HGLOBAL block = GlobalHandle(pointer);
   if (!block) return nullptr;
-  GlobalUnlock(block);
-  HGLOBAL resized = GlobalReAlloc(block, AtLeastOne(size), GMEM_MOVEABLE);
-  if (!resized) {
-    // The caller keeps using its old pointer: lock the old block again.
-    GlobalLock(block);
-    return nullptr;
-  }
-  void* moved = GlobalLock(resized);
-  if (!moved) GlobalFree(resized);
+  // A new block first, the old one released only once the contents moved: a
+  // failure anywhere (allocation or lock) leaves the caller's block as it was.
+  void* moved = gwheap_alloc(size);
+  if (!moved) return nullptr;
+  SIZE_T kept = GlobalSize(block);
+  if (kept > size) kept = size;
+  memcpy(moved, pointer, kept);
+  gwheap_free(pointer);
   return moved;
 }
 
