@@ -25,9 +25,11 @@ bool ReloadMenu(const std::wstring& path) {
 }  // namespace
 
 void LoadPartialMenu(const char* loaderFolder) {
-  const char* programData = getenv("PROGRAMDATA");
-  std::wstring vendorMenu =
-      Widen(programData ? programData : "") + L"\\Kerlo\\Kerlo Tarnvik plugin for AutoCAD\\Kerlo.cuix";
-  if (ReloadMenu(vendorMenu)) return;
+  // Without a ProgramData folder (unset, or not convertible) the vendor's path
+  // would start at the root of the current drive: skip it.
+  std::wstring programData = Widen(getenv("PROGRAMDATA"));
+  if (!programData.empty() &&
+      ReloadMenu(programData + L"\\Kerlo\\Kerlo Tarnvik plugin for AutoCAD\\Kerlo.cuix"))
+    return;
   if (loaderFolder && *loaderFolder) ReloadMenu(Widen(loaderFolder) + L"\\Kerlo.cuix");
 }

@@ -169,6 +169,20 @@ TEST_F(Loader, MenuBesideTheLoaderWhenProgramDataHasNone) {
   EXPECT_EQ(_wcsicmp(menus[0].c_str(), Wide(install.Path("Kerlo.cuix")).c_str()), 0);
 }
 
+TEST_F(Loader, NoMenuFromTheDriveRootWithoutProgramData) {
+  InstallFolder install;
+  TempFolder::WriteFile(install.Path("Kerlo.cuix"), "menu");
+  _putenv_s("PROGRAMDATA", "");  // removes the variable
+  ASSERT_EQ(getenv("PROGRAMDATA"), nullptr);
+  ASSERT_GT(Load(install), 0);
+  // No load or unload of "\Kerlo\..." at the root of the current drive.
+  std::wstring events = acstubEvents();
+  EXPECT_EQ(events.find(L"PartialMenu \\Kerlo"), std::wstring::npos) << std::string(events.begin(), events.end());
+  std::vector<std::wstring> menus = acstubLoadedMenus();
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(_wcsicmp(menus[0].c_str(), Wide(install.Path("Kerlo.cuix")).c_str()), 0);
+}
+
 TEST_F(Loader, FolderNamedLikeAnApplicationStillLoadsLibrariesAsLibraries) {
   // Only a module's own file name decides how it loads, not ".arx" in a folder.
   InstallFolder install("tools.arx");
