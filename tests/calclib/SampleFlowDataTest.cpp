@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <string.h>
 
 #include <set>
 #include <string>
@@ -118,4 +119,99 @@ TEST(SampleFlowData, EveryDeviceGivesPlausibleResults) {
   EXPECT_GT(withParameters, 0);
   EXPECT_EQ(flowTypes, (std::set<int>{10, 11, 12, 13, 20, 22, 30, 40}));
   EXPECT_GE(throwTypes.size(), 2u);
+}
+
+namespace {
+struct Loaded {
+  short result;
+  zvca_flowdata data;
+};
+
+Loaded LoadRecord(xvdb db, const char* classId, const char* objectId) {
+  Loaded out;
+  calclibtest::Record rec(db, classId, objectId);
+  EXPECT_TRUE(rec) << objectId;
+  out.result = zvca_load_flowdata(db, rec.get(), &out.data);
+  return out;
+}
+}  // namespace
+
+// Arrays one element longer than the record holds are cut to what it holds.
+TEST(SampleFlowData, OverlongArraysAreCutToTheRecord) {
+  FixtureDatabase fixture(DataPath("fixtures\\overlong-arrays.zvd"));
+  ASSERT_TRUE(fixture.ok());
+  Loaded loaded = LoadRecord(fixture.db(), "ASD", "OL-DAMPER");
+  ASSERT_EQ(loaded.result, 0);
+  const zvca_flowdata& data = loaded.data;
+  EXPECT_EQ(data.damperCurveCount, 20);
+  EXPECT_EQ(data.soundRowCount, 60);
+  EXPECT_EQ(data.throwRowCount, 10);
+  EXPECT_EQ(data.keyedThrowRowCount, 30);
+  EXPECT_EQ(data.attenuationRowCount, 10);
+  EXPECT_EQ(data.params[0].rowCount, 20);
+  EXPECT_EQ(data.paramCount, 1);
+  // What follows each table is untouched by it.
+  EXPECT_EQ(data.params[1].rowCount, 0);
+  for (unsigned char zero : data.zero322) ASSERT_EQ(zero, 0);
+}
+
+// Stored static pressures of terminals turn total by their side: the
+// reference point (at the highest airflow) gains or loses ρ/2·v².
+TEST(SampleFlowData, CalculationClassesConvertBySide) {
+  FixtureDatabase fixture(DataPath("fixtures\\calc-classes.zvd"));
+  ASSERT_TRUE(fixture.ok());
+  struct Case {
+    const char* classId;
+    const char* id;
+    int sign;
+  };
+  const Case cases[] = {{"AEX", "EXH-200", -1}, {"AOD", "ODA-250", 1}, {"CCB", "CCB-160", 1},
+                        {"ASD", "SUP-200", 1},  {"AED", "EXT-200", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    calclibtest::Record rec(fixture.db(), c.classId, c.id);
+    float stored[2] = {0, 0};
+    short duct[11] = {0};  // the whole 22-byte duct record: code, diameter, ...
+    ASSERT_TRUE(xvcopyatt(fixture.db(), rec.get(), 1651, nullptr, stored, sizeof stored));
+    ASSERT_TRUE(xvcopyatt(fixture.db(), rec.get(), 1650, nullptr, duct, sizeof duct));
+    Loaded loaded = LoadRecord(fixture.db(), c.classId, c.id);
+    ASSERT_EQ(loaded.result, 0);
+    const double d = duct[1] / 1000.0;
+    const double v = stored[0] / 1000.0 / (3.14159265358979 / 4 * d * d);
+    EXPECT_NEAR(loaded.data.referencePoint.dp, stored[1] + c.sign * 0.6 * v * v, 1e-3);
+    EXPECT_EQ(loaded.data.duct.typeCode, duct[0] + 100);
+  }
+  // A light's damper data stay as stored.
+  calclibtest::Record light(fixture.db(), "110", "LFD-200");
+  float curves[3 * 3];
+  ASSERT_TRUE(xvcopyatt(fixture.db(), light.get(), 1652, nullptr, curves, sizeof curves));
+  Loaded loaded = LoadRecord(fixture.db(), "110", "LFD-200");
+  ASSERT_EQ(loaded.result, 0);
+  EXPECT_EQ(loaded.data.flowType, 20);
+  EXPECT_EQ(loaded.data.damperCurves[1].c, curves[5]);
+}
+
+// Parameter names up to their stored 9 characters can be chosen.
+TEST(SampleFlowData, ParameterEdgeTables) {
+  FixtureDatabase fixture(DataPath("fixtures\\param-edges.zvd"));
+  ASSERT_TRUE(fixture.ok());
+  Loaded longName = LoadRecord(fixture.db(), "ASD", "PE-LONGNAME");
+  ASSERT_EQ(longName.result, 0);
+  EXPECT_STREQ(longName.data.params[0].name, "GRILLEPOS");
+  EXPECT_EQ(zvca_param_setvalue(&longName.data, "GRILLEPOS", "2"), 0);
+  EXPECT_EQ(zvca_param_setvalue(&longName.data, "front", "P"), 0);
+
+  Loaded falling = LoadRecord(fixture.db(), "ASD", "PE-FALLING");
+  EXPECT_EQ(zvca_param_setvalue(&falling.data, "G", "2"), -2);
+  Loaded quotes = LoadRecord(fixture.db(), "ASD", "PE-QUOTES");
+  EXPECT_EQ(zvca_param_setvalue(&quotes.data, "FRONT", "s"), 0);
+  EXPECT_EQ(quotes.data.params[0].lowerRow, 1);
+  EXPECT_EQ(zvca_param_setvalue(&quotes.data, "FRONT", "abcdef"), 0);
+  EXPECT_EQ(quotes.data.params[0].lowerRow, 2);
+  struct Case {
+    const char* id;
+    short count;
+  };
+  for (const Case& c : {Case{"PE-NONAMES", 0}, Case{"PE-COMMA", 1}, Case{"PE-EMPTYFIRST", 0}, Case{"PE-FIRSTCUT", 2}})
+    EXPECT_EQ(LoadRecord(fixture.db(), "ASD", c.id).data.paramCount, c.count) << c.id;
 }
