@@ -6,6 +6,7 @@
 // only as the head of a member list.
 #pragma once
 
+#include "L2dg.h"
 #include "vntds.h"
 #include "zvca_basic.h"
 #include "zvca_flowdata.h"
@@ -18,6 +19,7 @@
 #include "zvd_code.h"
 #include "zvdcore.h"
 #include "zvdf.h"
+#include "zvdg.h"
 #include "zvfm.h"
 
 #define ZVD129_VERSION 129

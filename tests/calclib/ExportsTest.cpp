@@ -37,6 +37,19 @@ const char* const kExports[] = {
     "zvfm_init", "zvfm_reset", "zvfm_release", "zvfm_is_codeparam_separator", "zvfm_is_member", "zvfm_add",
     "zvfm_read", "zvfm_get", "zvfm_initw", "zvfm_resetw", "zvfm_releasew", "zvfm_is_memberw", "zvfm_addw",
     "zvfm_readw", "zvfm_getw",
+    // flow/pressure diagram
+    "zvdg_set_parameter", "zvdg_reset_parameters", "zvdg_set_LpA_label", "zvdg_set_damperpos_label",
+    "zvdg_set_title", "zvdg_set_dptype", "zvdg_set_xunit", "zvdg_set_yunit", "zvdg_set_xv",
+    "zvdg_set_operation_point", "zvdg_set_qvlimits", "zvdg_setcurveresolution", "zvdg_release", "zvdg_resize",
+    "zvdg_resize_default", "zvdg_create_drawing_tools", "zvdg_destroy_drawing_tools", "zvdg_initdiagramdata",
+    "zvdg_fillsizeLB", "zvdg_update_from_list", "zvdg_fill_parameter_combo", "zvdg_update_parameter_combo",
+    "zvdg_draw_diagram", "zvdg_init", "zvdg_init_empty", "zvdg_diagram_proc",
+    // throw-length diagram
+    "L2dg_init", "L2dg_init_empty", "L2dg_set_parameter", "L2dg_reset_parameters", "L2dg_set_title",
+    "L2dg_set_damperpos_label", "L2dg_setcurveresolution", "L2dg_release", "L2dg_resize",
+    "L2dg_resize_default", "L2dg_create_drawing_tools", "L2dg_destroy_drawing_tools", "L2dg_diagram_proc",
+    "L2dg_initdiagramdata", "L2dg_draw_diagram", "L2dg_fillsizeLB", "L2dg_update_from_list",
+    "L2dg_fill_parameter_combo", "L2dg_update_parameter_combo",
     // version
     "zvd129_version_nmb",
 };
@@ -55,7 +68,8 @@ const char* const kInternal[] = {
     "gwstrncpytrim", "gwgetsubstring", "gwisnumber", "gwtoupper", "gwline", "gwellipse", "gwselectobject",
     "gwdeleteobject", "gwtextout", "gwcreatefont", "gwmessagebox", "gwinfobox", "gwinfoboxf",
     "gwlistbox_reset", "gwlistbox_addstring", "gwlistbox_setcursel", "gwlistbox_gettext", "gwcombo_reset",
-    "gwcombo_addstring", "gwcombo_gettext", "zvca_lin_interp", "zvca_param_unquote",
+    "gwcombo_addstring", "gwcombo_gettext", "zvca_lin_interp", "gwcurve_init", "gwcurve_first",
+    "gwcurve_next", "gwcurve_free", "dgcore_create", "dgcore_draw_frame", "zvca_param_unquote",
     "zvca_param_select_rows", "zvca_param_dp", "zvca_param_dp_remove", "zvca_param_lw", "zvca_param_dlw",
     "zvca_param_throwfactor", "zvca_sound_pair", "zvca_L2_fit", "zvca_L2_param_rows",
     "zvd_code_towide",

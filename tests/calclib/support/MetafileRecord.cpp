@@ -27,6 +27,19 @@ int CALLBACK Play(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM da
       p.pens[r->ihPen] = r->lopn;
       break;
     }
+    case EMR_EXTCREATEPEN: {
+      auto* r = reinterpret_cast<const EMREXTCREATEPEN*>(record);
+      LOGPEN pen = {PS_SOLID, {static_cast<LONG>(r->elp.elpWidth), 0}, r->elp.elpColor};
+      p.pens[r->ihPen] = pen;
+      break;
+    }
+    case EMR_DELETEOBJECT: {
+      // The index is free again; a later object may take it.
+      DWORD handle = reinterpret_cast<const EMRDELETEOBJECT*>(record)->ihObject;
+      p.pens.erase(handle);
+      p.fonts.erase(handle);
+      break;
+    }
     case EMR_EXTCREATEFONTINDIRECTW: {
       auto* r = reinterpret_cast<const EMREXTCREATEFONTINDIRECTW*>(record);
       p.fonts[r->ihFont] = r->elfw.elfLogFont;

@@ -1,0 +1,295 @@
+// Flow/pressure diagram: sound-level isolines. Each sound row becomes a
+// working row (key, interpolation variable, band levels with the parameters'
+// corrections); the level is solved between neighbouring rows of a group.
+#include <math.h>
+#include <stdio.h>
+
+#include "dg_selection.h"
+#include "zvca_basic.h"
+#include "zvca_param_apply.h"
+#include "zvca_pressure.h"
+#include "zvca_sound_pair.h"
+#include "zvdg_state.h"
+
+namespace {
+const int kMaxRows = 60;
+const int kMaxGroups = 20;
+const int kMaxLevels = 10;
+const float kTinyRow = 0.000001f;
+const float kTinySolution = 0.0001f;
+const float kLevelTolerance = 0.1f;
+const int kBisections = 1001;
+const float kFixedLevels[] = {20, 25, 30, 35, 40};  // fixed-curve devices
+
+enum Variable { kPressure, kAirflow };
+enum Key { kResistance, kRowAirflow };
+
+// The working table; false when a row has no airflow or pressure (then no
+// isoline at all is drawn).
+bool BuildRows(Variable variable, Key key, zvdg_soundrow* rows, int* count) {
+  int n = zvdg.flow.soundRowCount;
+  if (n > kMaxRows) n = kMaxRows;
+  for (int r = 0; r < n; ++r) {
+    const zvca_soundrow& row = zvdg.flow.soundRows[r];
+    float q = row.qv, p = row.dp;
+    zvca_param_dp(&zvdg.flow, q, &p);
+    if (q < kTinyRow || p < kTinyRow) return false;
+    rows[r].group = 0;
+    rows[r].key = key == kResistance ? p / (q * q) : q;
+    rows[r].x = variable == kPressure ? p : q;
+    for (int b = 0; b < 8; ++b) rows[r].lw[b] = row.lw[b];
+    zvca_param_lw(&zvdg.flow, rows[r].lw);
+  }
+  *count = n;
+  return true;
+}
+
+float Plotted(float qv, float dp) {
+  zvdg_static_shift(qv, &dp);
+  return dp;
+}
+
+float RowLevel(const zvdg_soundrow& row) { return zvca_LpA(row.lw); }
+
+float LevelBetween(const zvdg_soundrow& a, const zvdg_soundrow& b, float x) {
+  float lw[8];
+  for (int band = 0; band < 8; ++band) lw[band] = zvca_loglin_interp(a.x, b.x, x, a.lw[band], b.lw[band]);
+  return zvca_LpA(lw);
+}
+
+// Levels from the rows' own range: whole multiples of 5 dB from 20 dB up.
+int LevelsOfRows(const zvdg_soundrow* rows, int n, float* levels) {
+  float lowest = RowLevel(rows[0]), highest = lowest;
+  for (int r = 1; r < n; ++r) {
+    float level = RowLevel(rows[r]);
+    if (level < lowest) lowest = level;
+    if (level > highest) highest = level;
+  }
+  float lo = floorf(lowest / 5) * 5;
+  if (lo < 20) lo = 20;
+  float hi = ceilf(highest / 5) * 5;
+  if (hi < lo + 5) hi = lo + 5;
+  if (hi > 60) hi = 60;
+  float step = hi - lo > 20 ? 10.0f : 5.0f;
+  int count = 0;
+  for (float level = lo; level <= hi + 1 && count < kMaxLevels; level += step) levels[count++] = level;
+  return count;
+}
+
+class LabelWriter {
+ public:
+  // The first label carries the caller's text after the level; the text is
+  // never used as a format.
+  void write(HDC dc, int x, int y, float level) {
+    char text[256];
+    if (first_ && zvdg.lpalabel[0])
+      snprintf(text, sizeof text, "%0.0f %s", level, zvdg.lpalabel);
+    else
+      snprintf(text, sizeof text, "%0.0f", level);
+    first_ = false;
+    gwtextout(dc, x, y, "%s", text);
+  }
+
+ private:
+  bool first_ = true;
+};
+
+void SelectIsolineTools(dg_selection& selection) {
+  selection.select(zvdg.redpen);
+  selection.select(zvdg.font);
+  selection.textColour(RGB(255, 0, 0));
+  selection.align(TA_LEFT | TA_TOP);
+}
+
+// Circle and label of a level on a fixed curve.
+void Mark(HDC dc, LabelWriter& labels, float q, float p, float level) {
+  if (!zvdg_plottable(q, p)) return;
+  int x = zvdg_xpix(q), y = zvdg_ypix(p);
+  gwellipse(dc, x, y, zvdg.width / 100);
+  labels.write(dc, x + zvdg.width / 100, y, level);
+}
+
+bool InRange(float q, float p) {
+  float xmin, ymin, xmax, ymax;
+  zvdg_get_range(&xmin, &ymin, &xmax, &ymax);
+  return xmin <= q && q <= xmax && ymin <= p && p <= ymax;
+}
+
+bool LabelPlace(float x, float y, bool checkX) {
+  float xmin, ymin, xmax, ymax;
+  zvdg_get_range(&xmin, &ymin, &xmax, &ymax);
+  return (!checkX || x < xmax) && ymin < y && y < ymax;
+}
+
+void WriteAt(HDC dc, LabelWriter& labels, float q, float p, float level) {
+  labels.write(dc, zvdg_xpix(q) + zvdg.width / 200, zvdg_ypix(p), level);
+}
+
+// Isolines across groups: one point per group and level, a smooth curve
+// through them. at(g, p) gives the group's airflow at pressure p.
+template <typename AirflowAt>
+void GroupIsolines(HDC dc, const zvdg_soundrow* rows, int n, int groups, AirflowAt at, bool labelFirstToo) {
+  float levels[kMaxLevels];
+  int levelCount = LevelsOfRows(rows, n, levels);
+  dg_selection selection(dc);
+  SelectIsolineTools(selection);
+  LabelWriter labels;
+  for (int l = 0; l < levelCount; ++l) {
+    float xy[2 * kMaxGroups];
+    int points = 0;
+    bool reached = true;
+    for (int g = 0; g < groups && reached; ++g) {
+      float p = zvdg_solve_level(n, rows, levels[l], static_cast<short>(g));
+      if (p < kTinySolution) {
+        reached = false;
+        break;
+      }
+      float q = at(g, p);
+      float plotted = p;
+      zvdg_static_shift(q, &plotted);
+      // A plotted static pressure at or below 0 has no place on the axis.
+      if (!zvdg_plottable(q, plotted)) continue;
+      xy[2 * points] = q;
+      xy[2 * points + 1] = plotted;
+      ++points;
+    }
+    if (!reached) continue;
+    if (!zvdg_smooth_curve(dc, points, xy, true)) return;
+    float xl = xy[2 * points - 2], yl = xy[2 * points - 1];
+    if (LabelPlace(xl, yl, labelFirstToo))
+      WriteAt(dc, labels, xl, yl, levels[l]);
+    else if (labelFirstToo && LabelPlace(xy[0], xy[1], true))
+      WriteAt(dc, labels, xy[0], xy[1], levels[l]);
+  }
+}
+}  // namespace
+
+float zvdg_solve_level(int n, const zvdg_soundrow* rows, float level, short group) {
+  int first = 0;
+  while (first < n && rows[first].group != group) ++first;
+  if (first >= n) return 0;
+  int last = first;
+  while (last + 1 < n && rows[last + 1].group == group) ++last;
+  if (first == last) return 0;
+  // The rows whose levels neighbour the level, by the same rule as the sound
+  // power's rows neighbour an operating point.
+  float levels[kMaxRows];
+  int count = last - first + 1;
+  for (int r = 0; r < count; ++r) levels[r] = RowLevel(rows[first + r]);
+  int lower, upper;
+  if (!zvca_sound_pair(levels, count, level, &lower, &upper)) return 0;
+  if (lower == upper) return rows[first + lower].x;  // a row at the level itself
+  const zvdg_soundrow& a = rows[first + lower];
+  const zvdg_soundrow& b = rows[first + upper];
+  float lo, hi;
+  if (!(level > levels[lower])) {
+    // Below the group's rows: step down a decade at a time.
+    hi = lo = a.x;
+    bool found = false;
+    do {
+      lo *= 0.1f;
+      if (LevelBetween(a, b, lo) < level) {
+        found = true;
+        break;
+      }
+      hi = lo;
+    } while (lo >= 0.01f);
+    if (!found) return 0;
+  } else if (levels[upper] < level) {
+    // Above them: double until the level is passed.
+    lo = hi = b.x;
+    bool found = false;
+    do {
+      hi *= 2;
+      if (LevelBetween(a, b, hi) > level) {
+        found = true;
+        break;
+      }
+      lo = hi;
+    } while (hi <= 20000);
+    if (!found) return 0;
+  } else {
+    lo = a.x;
+    hi = b.x;
+  }
+  for (int pass = 0; pass < kBisections; ++pass) {
+    float mid = (lo + hi) / 2;
+    float at = LevelBetween(a, b, mid);
+    if (fabsf(level - at) < kLevelTolerance) return mid;
+    if (at > level)
+      hi = mid;
+    else
+      lo = mid;
+  }
+  return 0;
+}
+
+void zvdg_isolines_k(HDC dc) {
+  zvdg_soundrow rows[kMaxRows];
+  int n = 0;
+  if (!BuildRows(kPressure, kResistance, rows, &n) || n < 1) return;
+  dg_selection selection(dc);
+  SelectIsolineTools(selection);
+  selection.select(GetStockObject(LTGRAY_BRUSH));
+  LabelWriter labels;
+  float c0 = rows[0].key;
+  for (float level : kFixedLevels) {
+    float p = zvdg_solve_level(n, rows, level, 0);
+    if (p < kTinySolution) continue;
+    float q = sqrtf(p / c0);
+    if (!InRange(q, p)) continue;
+    Mark(dc, labels, q, Plotted(q, c0 * q * q), level);
+  }
+}
+
+void zvdg_isolines_points(HDC dc) {
+  zvdg_soundrow rows[kMaxRows];
+  int n = 0;
+  if (!BuildRows(kAirflow, kResistance, rows, &n) || n < 1) return;
+  dg_selection selection(dc);
+  SelectIsolineTools(selection);
+  selection.select(GetStockObject(LTGRAY_BRUSH));
+  LabelWriter labels;
+  for (float level : kFixedLevels) {
+    float q = zvdg_solve_level(n, rows, level, 0);
+    if (q < kTinySolution) continue;
+    float p = zvca_floating_dp(&zvdg.flow, q);
+    if (!InRange(q, p)) continue;
+    Mark(dc, labels, q, Plotted(q, p), level);
+  }
+}
+
+void zvdg_isolines_dampers(HDC dc) {
+  zvdg_soundrow rows[kMaxRows];
+  int n = 0;
+  if (!BuildRows(kPressure, kResistance, rows, &n) || n < 1) return;
+  // Rows of one damper position share a resistance within 10 %.
+  float factors[kMaxGroups];
+  int groups = 0, rowsInGroup = 0;
+  float reference = -999.999f;
+  for (int r = 0; r < n; ++r) {
+    if (groups < kMaxGroups && fabsf(rows[r].key - reference) > 0.1f * reference) {
+      if (groups > 0 && rowsInGroup == 1) return;
+      factors[groups++] = rows[r].key;
+      reference = rows[r].key;
+      rowsInGroup = 0;
+    }
+    rows[r].group = static_cast<short>(groups - 1);
+    ++rowsInGroup;
+  }
+  GroupIsolines(dc, rows, n, groups, [&](int g, float p) { return sqrtf(p / factors[g]); }, true);
+}
+
+void zvdg_isolines_flows(HDC dc) {
+  zvdg_soundrow rows[kMaxRows];
+  int n = 0;
+  if (!BuildRows(kPressure, kRowAirflow, rows, &n) || n < 1) return;
+  float airflows[kMaxGroups];
+  int groups = 0;
+  for (int r = 0; r < n; ++r) {
+    if (groups < kMaxGroups && (groups == 0 || fabsf(rows[r].key - airflows[groups - 1]) > 0.1f))
+      airflows[groups++] = rows[r].key;
+    rows[r].group = static_cast<short>(groups - 1);
+  }
+  GroupIsolines(dc, rows, n, groups, [&](int g, float) { return airflows[g]; }, false);
+}
