@@ -22,5 +22,6 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT    "${_static_rt}")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "${_static_rt}")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "${_static_rt}")
 
-# Tests run the Windows executables through Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
+# Tests run the Windows executables through Wine, by a launcher that starts a
+# program again only when Wine ended it before its main ran.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-launch.py)
