@@ -5,7 +5,9 @@
 #include "acstubInternal.h"
 #include "acad/acstubFile.h"
 
+#include <errno.h>
 #include <math.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -102,9 +104,11 @@ private:
       size_t codeLine = line;
       if (!next(value)) throw Failure{Format("line %zu: a group code without a value", codeLine)};
       char* end = nullptr;
+      errno = 0;
       long c = strtol(code.c_str(), &end, 10);
       while (end && *end == ' ') ++end;
-      if (!end || *end || code.find_first_not_of(' ') == std::string::npos)
+      if (!end || *end || code.find_first_not_of(' ') == std::string::npos || errno == ERANGE || c < 0 ||
+          c > kLastGroupCode)
         throw Failure{Format("line %zu: \"%s\" is not a group code", codeLine, code.c_str())};
       pairs_.push_back({(int)c, value, codeLine});
     }
@@ -139,17 +143,27 @@ private:
     if (p.value.empty() || !end || *end || !isfinite(v)) fail(p, "not a number");
     return v;
   }
+  // A group code's whole numbers are 16 bits wide, or 32 for these codes.
+  static bool Is32Bit(int code) {
+    return (code >= 90 && code <= 99) || (code >= 420 && code <= 429) || (code >= 440 && code <= 459) || code == 1071;
+  }
   static long Int(const Pair& p) {
     char* end = nullptr;
-    long v = strtol(p.value.c_str(), &end, 10);
+    errno = 0;
+    long long v = strtoll(p.value.c_str(), &end, 10);
     while (end && *end == ' ') ++end;
     if (p.value.empty() || !end || *end) fail(p, "not a whole number");
-    return v;
+    bool wide = Is32Bit(p.code);
+    long long lowest = wide ? INT32_MIN : INT16_MIN, highest = wide ? INT32_MAX : INT16_MAX;
+    if (errno == ERANGE || v < lowest || v > highest)
+      fail(p, wide ? "a whole number beyond 32 bits" : "a whole number beyond 16 bits");
+    return (long)v;
   }
   static uint64_t Handle(const Pair& p) {
     char* end = nullptr;
+    errno = 0;
     unsigned long long v = strtoull(p.value.c_str(), &end, 16);
-    if (p.value.empty() || !end || *end || v == 0) fail(p, "not a handle");
+    if (p.value.empty() || !end || *end || v == 0 || errno == ERANGE) fail(p, "not a handle");
     return v;
   }
 
@@ -514,6 +528,7 @@ private:
   std::vector<std::pair<AcDbLayerTableRecord*, std::wstring>> layerLinetypes_;
   std::unordered_set<std::string> unknown_;
   static constexpr uint64_t kSyntheticBase = 0xF000000000000000ull;
+  static constexpr long kLastGroupCode = 1071;  // XData's 32-bit number
   uint64_t syntheticHandle_ = kSyntheticBase;
   uint64_t vportHandle_ = 0;
 };

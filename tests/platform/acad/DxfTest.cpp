@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 
 #include <math.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 #include <wchar.h>
@@ -27,6 +28,27 @@ void WriteText(const std::wstring& path, const std::string& text) {
   fwrite(text.data(), 1, text.size(), f);
   fclose(f);
 }
+
+// XData of a registered application, its items still to be appended.
+resbuf* XDataOf(const wchar_t* app) {
+  acdbRegApp(app);
+  resbuf* chain = acutNewRb(1001);
+  size_t bytes = (wcslen(app) + 1) * sizeof(ACHAR);
+  chain->resval.rstring = (ACHAR*)acad_malloc(bytes);
+  memcpy(chain->resval.rstring, app, bytes);
+  return chain;
+}
+
+// Saves the working drawing, opens what was saved and expects the same drawing back.
+void ExpectReadBackTheSame(const TempFolder& folder, const char* name) {
+  auto working = [] { return acdbHostApplicationServices()->workingDatabase(); };
+  std::string before = acstubDumpDrawing(working());
+  std::wstring path = FileIn(folder, name);
+  std::string error;
+  ASSERT_TRUE(acstubSaveDxf(working(), path, error)) << error;
+  ASSERT_TRUE(acstubOpenDxf(path, error)) << error;
+  EXPECT_EQ(acstubDumpDrawing(working()), before);
+}
 }  // namespace
 
 using Dxf = DrawingTest;
@@ -38,10 +60,7 @@ TEST_F(Dxf, DrawingReadsBackTheSame) {
   AppendTo(L"Kerlo1", new AcDbArc(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 1, 1), 2, 0.25, 1.5));
   AcDbBlockReference* ref = new AcDbBlockReference(AcGePoint3d(5, 6, 7), block);
   ref->setRotation(0.3);
-  acdbRegApp(L"Kerlo");
-  resbuf* chain = acutNewRb(1001);
-  chain->resval.rstring = (ACHAR*)acad_malloc(12);
-  swprintf(chain->resval.rstring, 12 / sizeof(ACHAR), L"%ls", L"Kerlo");
+  resbuf* chain = XDataOf(L"Kerlo");
   resbuf* item = chain->rbnext = acutNewRb(1000);
   const wchar_t* text = L"<hood id=\"A&B\"> \u00e4\u20ac^\n";
   item->resval.rstring = (ACHAR*)acad_malloc((wcslen(text) + 1) * sizeof(ACHAR));
@@ -82,6 +101,18 @@ TEST_F(Dxf, DamagedFilesAreRefusedWithTheLine) {
        "  0\nENDSEC\n  0\nEOF\n", "the handle is used twice"},
       {"  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nENDSEC\n  0\nEOF\n", "ENDTAB is missing"},
       {"", "a table of the drawing is missing"},
+      // Numbers that do not fit their group code's type are refused, not cut to fit.
+      {"  0\nSECTION\n99999999999999999999\nHEADER\n", "line 3: \"99999999999999999999\" is not a group code"},
+      {"  0\nSECTION\n-1\nHEADER\n", "line 3: \"-1\" is not a group code"},
+      {"  0\nSECTION\n1072\nHEADER\n", "line 3: \"1072\" is not a group code"},
+      {"  0\nSECTION\n  2\nHEADER\n  9\n$TILEMODE\n 70\n65536\n  0\nENDSEC\n  0\nEOF\n",
+       "line 7: a whole number beyond 16 bits"},
+      {"  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nA\n1001\nK\n1070\n-32769\n"
+       "  0\nENDTAB\n  0\nENDSEC\n  0\nEOF\n", "line 15: a whole number beyond 16 bits"},
+      {"  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nA\n1001\nK\n1071\n2147483648\n"
+       "  0\nENDTAB\n  0\nENDSEC\n  0\nEOF\n", "line 15: a whole number beyond 32 bits"},
+      {"  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  5\n10000000000000000\n  2\nA\n"
+       "  0\nENDTAB\n  0\nENDSEC\n  0\nEOF\n", "line 11: not a handle"},
   };
   AcDbDatabase* working = db();
   TempFolder folder;
@@ -96,6 +127,27 @@ TEST_F(Dxf, DamagedFilesAreRefusedWithTheLine) {
   std::string error;
   EXPECT_FALSE(acstubOpenDxf(FileIn(folder, "absent.dxf"), error));
   EXPECT_NE(error.find("cannot open"), std::string::npos);
+}
+
+TEST_F(Dxf, WholeNumbersAtTheirTypesLimitsReadBack) {
+  resbuf* chain = XDataOf(L"Kerlo");
+  resbuf* last = chain;
+  for (short v : {(short)32767, (short)-32768}) {
+    last = last->rbnext = acutNewRb(1070);
+    last->resval.rint = v;
+  }
+  for (int32_t v : {INT32_MAX, INT32_MIN}) {
+    last = last->rbnext = acutNewRb(1071);
+    last->resval.rlong = v;
+  }
+  AcDbLine* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  ASSERT_EQ(line->setXData(chain), Acad::eOk);
+  acutRelRb(chain);
+  AppendTo(ACDB_MODEL_SPACE, line);
+
+  EXPECT_NE(acstubDumpDrawing(db()).find("1071 -2147483648"), std::string::npos);
+  TempFolder folder;
+  ExpectReadBackTheSame(folder, "limits.dxf");
 }
 
 TEST_F(Dxf, ValuesThatAreNoNumberAreNotWritten) {
