@@ -10,9 +10,11 @@
 //   NEW | OPEN <file.dxf> | SAVE <file.dxf> | DUMP <file>
 //   SETENV <name> [value]     set (or, without a value, remove) an environment variable
 //   QUIT                      end the script here
+// An argument that holds blanks is written in double quotes ("C:\my drawings\a.dxf").
 #include "HostSession.h"
 #include "acad/acstubFile.h"
 
+#include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -39,21 +41,31 @@ bool ParsePoint(const std::string& text, AcGePoint3d& p) {
 }
 
 std::wstring W(const std::string& s) { return acstubFromUtf8(s); }
+
+std::string Upper(std::string s) {
+  for (auto& c : s) c = (char)toupper((unsigned char)c);
+  return s;
+}
 }  // namespace
 
 bool Session::RunHostCommand(const std::string& word, const std::vector<std::string>& args, const Line& line) {
-  auto need = [&](size_t n) {
-    if (args.size() >= n) return true;
-    Fail(line.where + ": " + word + " needs " + std::to_string(n) + " argument(s)");
+  // A line holds its command's arguments and nothing more: a path with blanks
+  // is quoted, and a word too many is refused rather than dropped.
+  auto takes = [&](size_t least, size_t most) {
+    if (args.size() >= least && args.size() <= most) return true;
+    std::string count = least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most);
+    Fail(line.where + ": " + Upper(word) + " takes " + count + " argument(s), the line has " +
+         std::to_string(args.size()) + " (a path with blanks is written in double quotes)");
     return false;
   };
   auto status = [&](bool ok, const std::string& what) {
     if (!ok) Fail(line.where + ": " + what);
   };
   if (word == "quit") {
+    if (!takes(0, 0)) return true;
     quit_ = true;
   } else if (word == "arxload") {
-    if (!need(1)) return true;
+    if (!takes(1, 1)) return true;
     std::wstring path = ResolvePath(args[0]);
     acutPrintf(L"\nCommand: ARXLOAD %ls\n", path.c_str());
     if (acedArxLoad(path.c_str()) <= 0) {
@@ -61,15 +73,15 @@ bool Session::RunHostCommand(const std::string& word, const std::vector<std::str
       acutPrintf(L"ARXLOAD: %ls was not loaded (error %lu)\n", path.c_str(), error);
     }
   } else if (word == "arxunload") {
-    if (!need(1)) return true;
+    if (!takes(1, 1)) return true;
     status(acedArxUnload(W(args[0]).c_str()) == RTNORM, "ARXUNLOAD " + args[0] + " failed");
   } else if (word == "appmsg") {
-    if (!need(2)) return true;
+    if (!takes(2, 2)) return true;
     int rc = acstubSendAppMessage(W(args[0]).c_str(), atoi(args[1].c_str()));
     acutPrintf(L"\nAPPMSG %ls %ls: %d\n", W(args[0]).c_str(), W(args[1]).c_str(), rc);
     if (rc == -1) Fail(line.where + ": no application " + args[0]);
   } else if (word == "setvar") {
-    if (!need(2)) return true;
+    if (!takes(2, 2)) return true;
     std::string var = Lower(args[0]);
     if (var == "tilemode" && Db()) {
       Db()->setTilemode(atoi(args[1].c_str()) != 0);
@@ -86,10 +98,10 @@ bool Session::RunHostCommand(const std::string& word, const std::vector<std::str
       Fail(line.where + ": SETVAR knows TILEMODE, CVPORT and CLAYER");
     }
   } else if (word == "layer") {
-    if (!need(2)) return true;
+    if (!takes(2, 3)) return true;
     layer(args, line);
   } else if (word == "removestyle") {
-    if (!need(1)) return true;
+    if (!takes(1, 1)) return true;
     AcDbTextStyleTable* table = nullptr;
     AcDbTextStyleTableRecord* style = nullptr;
     bool ok = Db() && Db()->getTextStyleTable(table, AcDb::kForRead) == Acad::eOk;
@@ -103,10 +115,10 @@ bool Session::RunHostCommand(const std::string& word, const std::vector<std::str
     }
     status(ok, "no text style " + args[0]);
   } else if (word == "erase") {
-    if (!need(1)) return true;
+    if (!takes(1, 1)) return true;
     erase(args[0], line);
   } else if (word == "line") {
-    if (!need(2)) return true;
+    if (!takes(2, 2)) return true;
     AcGePoint3d a, b;
     if (!ParsePoint(args[0], a) || !ParsePoint(args[1], b)) {
       Fail(line.where + ": LINE needs two points x,y[,z]");
@@ -130,23 +142,26 @@ bool Session::RunHostCommand(const std::string& word, const std::vector<std::str
     ln->close();  // deletes it when it was not added
     status(ok, "LINE could not be added");
   } else if (word == "setenv") {
-    if (!need(1)) return true;
+    if (!takes(1, 2)) return true;
     std::wstring name = W(args[0]), value = args.size() > 1 ? W(args[1]) : L"";
     // Both the process block (GetEnvironmentVariable) and the C runtime's (getenv).
     SetEnvironmentVariableW(name.c_str(), args.size() > 1 ? value.c_str() : nullptr);
     _wputenv((name + L"=" + value).c_str());
   } else if (word == "new") {
+    if (!takes(0, 0)) return true;
     acstubNewDrawing();
   } else if (word == "open") {
-    if (!need(1)) return true;
+    if (!takes(1, 1)) return true;
     std::string error;
-    status(acstubOpenDxf(ResolvePath(args[0]), error), "OPEN: " + error);
+    bool opened = acstubOpenDxf(ResolvePath(args[0]), error);
+    status(opened, "OPEN: " + error);  // the message once the reader has said what was wrong
   } else if (word == "save") {
-    if (!need(1)) return true;
+    if (!takes(1, 1)) return true;
     std::string error;
-    status(acstubSaveDxf(Db(), ResolvePath(args[0]), error), "SAVE: " + error);
+    bool saved = acstubSaveDxf(Db(), ResolvePath(args[0]), error);
+    status(saved, "SAVE: " + error);
   } else if (word == "dump") {
-    if (!need(1)) return true;
+    if (!takes(1, 1)) return true;
     status(AcstubWriteWholeFile(ResolvePath(args[0]), acstubDumpDrawing(Db())), "DUMP: cannot write " + args[0]);
   } else {
     return false;

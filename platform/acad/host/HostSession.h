@@ -69,7 +69,11 @@ class Session {
 bool ParseOptions(int argc, wchar_t** argv, Options& options, std::string& error);
 void InstallCrashReport(Session* session);
 std::string DescribeDialogs(const uidriver::Driver* driver);
-std::vector<std::string> SplitWords(const std::string& text);
+// The words of a command line; "a quoted word" may hold blanks. False when a
+// quote is left open.
+bool SplitWords(const std::string& text, std::vector<std::string>& words);
+// The first word of a line, by which a command is told from an answer.
+std::string FirstWord(const std::string& text);
 std::string Lower(std::string s);
 
 }  // namespace acadhost

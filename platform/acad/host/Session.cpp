@@ -74,8 +74,8 @@ bool DriverActionText(const AcstubAnswer& a, std::string& text) {
 }
 }  // namespace
 
-std::vector<std::string> SplitWords(const std::string& text) {
-  std::vector<std::string> out;
+bool SplitWords(const std::string& text, std::vector<std::string>& words) {
+  words.clear();
   size_t i = 0;
   while (i < text.size()) {
     while (i < text.size() && isspace((unsigned char)text[i])) ++i;
@@ -83,14 +83,21 @@ std::vector<std::string> SplitWords(const std::string& text) {
     std::string word;
     if (text[i] == '"') {  // "a quoted word"
       size_t end = text.find('"', i + 1);
-      word = text.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
-      i = end == std::string::npos ? text.size() : end + 1;
+      if (end == std::string::npos) return false;
+      word = text.substr(i + 1, end - i - 1);
+      i = end + 1;
     } else {
       while (i < text.size() && !isspace((unsigned char)text[i])) word += text[i++];
     }
-    out.push_back(word);
+    words.push_back(word);
   }
-  return out;
+  return true;
+}
+
+std::string FirstWord(const std::string& text) {
+  size_t begin = text.find_first_not_of(" \t");
+  if (begin == std::string::npos) return std::string();
+  return text.substr(begin, text.find_first_of(" \t", begin) - begin);
 }
 
 std::string Lower(std::string s) {
@@ -187,13 +194,12 @@ int Session::RunScript() {
   }
   for (size_t i = 0; i < lines.size() && !failed_ && !quit_; ++i) {
     const Line& command = lines[i];
-    std::vector<std::string> words = SplitWords(command.text);
-    if (IsAnswerKind(Lower(words[0]))) {
+    if (IsAnswerKind(Lower(FirstWord(command.text)))) {
       Fail(command.where + ": an answer with no command before it");
       break;
     }
     std::vector<Line> answers;
-    while (i + 1 < lines.size() && IsAnswerKind(Lower(SplitWords(lines[i + 1].text)[0]))) answers.push_back(lines[++i]);
+    while (i + 1 < lines.size() && IsAnswerKind(Lower(FirstWord(lines[i + 1].text)))) answers.push_back(lines[++i]);
     RunLine(command, answers);
   }
   return failed_ ? 1 : 0;
@@ -234,15 +240,26 @@ bool Session::QueueAnswer(const Line& line) {
 
 void Session::RunLine(const Line& command, const std::vector<Line>& answers) {
   acstubClearInputFailure();
+  std::vector<std::string> words;
+  if (!SplitWords(command.text, words) || words.empty()) {
+    Fail(command.where + ": a double quote is not closed");
+    return;
+  }
   for (const Line& a : answers)
     if (!QueueAnswer(a)) return;
   PumpDialogAnswers();
-  std::vector<std::string> words = SplitWords(command.text);
   std::string word = words[0];
   std::vector<std::string> args(words.begin() + 1, words.end());
   current_ = command.text;
   size_t driverErrors = driver_ ? driver_->Errors().size() : 0;
-  if (!RunHostCommand(Lower(word), args, command)) RunRegisteredCommand(word);
+  bool hostCommand = RunHostCommand(Lower(word), args, command);
+  if (!hostCommand && !args.empty()) {
+    // A registered command takes its input from the answers on the lines after it.
+    Fail(command.where + ": " + word + " takes no arguments on its line, the line has " +
+         std::to_string(args.size()) + " (its answers follow on lines of their own)");
+  } else if (!hostCommand) {
+    RunRegisteredCommand(word);
+  }
   current_.clear();
   CheckAfterCommand(command.where + " " + word);
   if (driver_ && driver_->Errors().size() > driverErrors)

@@ -20,6 +20,9 @@ before it (with ezdxf and "out", the output folder), to make fixture drawings:
   #= reopen NAME.dxf NAME.dump   a second run that opens NAME.dxf dumps the same
                                  text as NAME.dump (written by the script's DUMP)
                                  and, saved again, writes the same DXF
+  #= exists PATH                 PATH (relative to the output folder, blanks
+  #= absent PATH                 allowed) exists, or does not
+A file that a check reads but the host did not write fails the check.
 """
 import os
 import shutil
@@ -32,11 +35,12 @@ def winpath(path):
 
 
 def read(path):
+    """The text of a file; None when there is no such file."""
     try:
         with open(path, encoding="utf-8", errors="replace") as f:
             return f.read()
     except FileNotFoundError:
-        return ""
+        return None
 
 
 def run_host(wine, exe, args, out, stdin=b""):
@@ -49,7 +53,11 @@ def main():
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
     bindir = os.path.dirname(os.path.abspath(exe))
-    text = read(script).replace("@BIN@", winpath(bindir)).replace("@OUT@", winpath(out))
+    text = read(script)
+    if text is None:
+        print("no script " + script)
+        return 1
+    text = text.replace("@BIN@", winpath(bindir)).replace("@OUT@", winpath(out))
     setup = "\n".join(l[3:] for l in text.splitlines() if l.startswith("#! "))
     if setup:
         import ezdxf
@@ -99,14 +107,22 @@ def main():
                                                 "--save", winpath(again_dxf)], out)
             if rc2 != 0:
                 failures.append("reopening %s: exit %d %s" % (dxf, rc2, err2))
+            elif read(os.path.join(out, dump)) is None or read(again_dump) is None:
+                failures.append("reopening %s: %s or its second dump was not written" % (dxf, dump))
             elif read(again_dump) != read(os.path.join(out, dump)):
                 failures.append("the reopened drawing differs from %s (see %s)" % (dump, again_dump))
             elif read(again_dxf) != read(os.path.join(out, dxf)):
                 failures.append("saving the reopened drawing wrote another DXF (see %s)" % again_dxf)
+        elif words[0] in ("exists", "absent"):
+            path = line[2:].strip()[len(words[0]):].strip()
+            if os.path.exists(os.path.join(out, path)) != (words[0] == "exists"):
+                failures.append("%s is %s" % (path, "missing" if words[0] == "exists" else "there"))
         else:
             name, check, arg = words[0], words[1], words[2] if len(words) > 2 else ""
             content = outputs[name]
-            if check == "contains" and arg not in content:
+            if content is None:
+                failures.append("%s: the host wrote no such file, so \"%s\" cannot be checked" % (name, line))
+            elif check == "contains" and arg not in content:
                 failures.append("%s lacks: %s" % (name, arg))
             elif check == "lacks" and arg in content:
                 failures.append("%s contains: %s" % (name, arg))
@@ -122,7 +138,8 @@ def main():
         failures.insert(0, "exit code %d, expected %d" % (rc, expected_exit))
     if failures:
         print("\n".join(failures))
-        print("---- stderr\n" + stderr + "---- transcript\n" + outputs["transcript"] + "---- events\n" + outputs["events"])
+        print("---- stderr\n" + stderr + "---- transcript\n" + (outputs["transcript"] or "") + "---- events\n" +
+              (outputs["events"] or ""))
         return 1
     return 0
 
