@@ -10,11 +10,12 @@ this runner are read:
   #~ install WITHOUT...   copies the modules of the build into a folder of
                           their own, less the named files; "@INSTALL@" names it
   #~ keep-settings        start from the settings left by an earlier run
-                          (otherwise the plug-in's settings key is deleted first)
+                          (otherwise the plug-in's registry key is deleted
+                          first, and the run fails when it is still there)
   #~ reg NAME VALUE       after the run the settings key holds NAME = VALUE
                           ("@BIN@" in VALUE stands for the modules' folder)
   #~ png NAME.dxf         ezdxf draws the drawing into NAME.png, a picture
-                          that is not empty
+                          of more than one colour
   #~ cuix                 the partial menu beside the modules is a ZIP package
                           naming the menu group and the eight commands
   #~ zip NAME.zip EXPR      the project file NAME.zip is whole and the Python
@@ -33,6 +34,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "platform", "acad", "scripts"))
 import run_host  # noqa: E402
 
 SETTINGS_KEY = r"HKCU\Software\Kerlo\Kerlo\General\Settings"
+# Everything the plug-in keeps in the registry lies below these; the machine's
+# key is only read, and holds nothing in the test prefix.
+VENDOR_KEYS = [r"HKCU\Software\Kerlo", r"HKLM\Software\Kerlo"]
 MODULES = ["Kerlo_Load_R25_x64.arx", "Kerlo_R25_x64.arx", "Velmo640.dll", "Formek640.dll", "Pictra640.dll",
            "Sculvo640.dll", "ZVD129x64.dll", "Tarnvik.Plugins.Statistics.Wrapper.dll", "acstub.dll",
            "acadhost.exe", "Kerlo.cuix", "Kerlo_17a.zvd", "Tarnzvd.wlx"]
@@ -41,8 +45,11 @@ COMMANDS = ["KerloAddModule", "KerloAddSupply", "KerloAddExhaust", "KerloAddLigh
 
 
 def expand(path, seen=()):
+    text = run_host.read(path)
+    if text is None:
+        raise SystemExit("no such script: " + path)
     lines = []
-    for line in run_host.read(path).splitlines():
+    for line in text.splitlines():
         if line.startswith("#< "):
             inner = os.path.join(os.path.dirname(path), line[3:].strip())
             if inner in seen:
@@ -61,6 +68,27 @@ def reg_value(wine, name):
         if len(words) >= 2 and words[0] == name:
             return words[2].strip() if len(words) > 2 else ""
     return None
+
+
+def reset_settings(wine):
+    """Deletes the plug-in's registry key; a message when the prefix still holds it."""
+    subprocess.run([wine, "reg", "delete", VENDOR_KEYS[0], "/f"], capture_output=True, timeout=60)
+    for key in VENDOR_KEYS:
+        query = subprocess.run([wine, "reg", "query", key], capture_output=True, text=True, timeout=60)
+        if query.returncode == 0:
+            return "the registry still holds %s after it was deleted:\n%s" % (key, query.stdout)
+        if "unable to find" not in (query.stdout + query.stderr).lower():
+            return "cannot tell whether the registry holds %s (reg query: exit %d)\n%s%s" % (
+                key, query.returncode, query.stdout, query.stderr)
+    return None
+
+
+def colours(png):
+    """How many colours a picture holds (a picture of nothing has one)."""
+    import matplotlib.image
+    import numpy
+    pixels = matplotlib.image.imread(png)
+    return len(numpy.unique(pixels.reshape(-1, pixels.shape[-1]), axis=0))
 
 
 def check_cuix(path):
@@ -117,7 +145,10 @@ def main():
                     shutil.copy2(os.path.join(bindir, name), install)
             text = text.replace("@INSTALL@", run_host.winpath(install))
     if not any(w[0] == "keep-settings" for w in directives):
-        subprocess.run([wine, "reg", "delete", SETTINGS_KEY, "/f"], capture_output=True, timeout=60)
+        left = reset_settings(wine)
+        if left:
+            print(left)
+            return 1
 
     expanded = os.path.abspath(out) + ".scr"
     with open(expanded, "w", encoding="utf-8") as f:
@@ -137,8 +168,12 @@ def main():
             png = re.sub(r"\.dxf$", ".png", dxf)
             draw = subprocess.run(["/usr/bin/python3", "-m", "ezdxf", "draw", "-o", png, dxf], capture_output=True,
                                   text=True, timeout=120)
-            if draw.returncode != 0 or not os.path.exists(png) or os.path.getsize(png) < 2000:
+            if not os.path.exists(dxf):
+                failures.append("%s was not written" % words[1])
+            elif draw.returncode != 0 or not os.path.exists(png):
                 failures.append("ezdxf draw of %s made no picture:\n%s%s" % (words[1], draw.stdout, draw.stderr))
+            elif colours(png) < 2:
+                failures.append("the picture of %s is of one colour: nothing is drawn" % words[1])
         elif words[0] == "cuix":
             failures.extend(check_cuix(os.path.join(bindir, "Kerlo.cuix")))
         elif words[0] == "zip":

@@ -34,7 +34,7 @@ std::string ReadData(const std::string& name)
 TEST(DataModels, EveryModelReadsAndRenders)
 {
     std::vector<std::string> files = DataModelFiles();
-    if (files.empty()) GTEST_SKIP() << "no model blocks in " << KERLO_DATA_MODELS;
+    ASSERT_FALSE(files.empty()) << "no model blocks in " << KERLO_DATA_MODELS;
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
         Parametric model(ReadData(file));

@@ -3,6 +3,7 @@
 #include "uidriver.h"
 #include "uiscreenshot.h"
 
+#include "PngReader.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -371,16 +372,14 @@ TEST_F(UiDriverTest, ScreenshotWritesAPngOfTheWindow) {
   EXPECT_EQ(Run(driver), IDCANCEL);
   EXPECT_TRUE(driver.Errors().empty()) << Errors(driver);
 
-  FILE* f = fopen(path.c_str(), "rb");
-  ASSERT_NE(f, nullptr) << path;
-  unsigned char head[24] = {};
-  size_t got = fread(head, 1, sizeof head, f);
-  fclose(f);
-  ASSERT_EQ(got, sizeof head);
-  EXPECT_EQ(memcmp(head, "\x89PNG\r\n\x1a\n", 8), 0);
-  EXPECT_EQ(memcmp(head + 12, "IHDR", 4), 0);
-  int width = (head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19];
-  EXPECT_GT(width, 100);
+  uidriver::Image image;
+  std::string error;
+  ASSERT_TRUE(ReadTestPng(path, image, &error)) << path << ": " << error;
+  EXPECT_GT(image.width, 100);
+  EXPECT_GT(image.height, 50);
+  // The dialog's ground, its frame, its controls and the typed text: a picture
+  // of one colour would be a capture of nothing.
+  EXPECT_GT(image.CountColours(), 4);
 }
 
 TEST(UiScreenshotTest, CaptureAndWriteRefuseWhatTheyCannotDo) {

@@ -9,6 +9,7 @@
 #include "KerloAppEnvironment.h"
 #include "MessageBoxAnswers.h"
 #include "NodeListGetData.h"
+#include "PngReader.h"
 #include "ProductDialogProcedure.h"
 #include "ShowAddHoodDialog.h"
 #include "UpdateServiceStub.h"
@@ -74,6 +75,17 @@ void StartValues(KerloApp& app) {
                         &app.VisibleCoverBoardNorth, &app.VisibleCoverBoardSouth, &app.VisibleCoverBoardWest,
                         &app.VisibleCoverBoardEast})
     *flag = 1;
+}
+
+// Pixels of an area of a picture that differ from the preview's white ground.
+int PaintedPixels(const uidriver::Image& image, const RECT& area) {
+  int painted = 0;
+  for (int y = std::max(0, (int)area.top); y < std::min(image.height, (int)area.bottom); ++y)
+    for (int x = std::max(0, (int)area.left); x < std::min(image.width, (int)area.right); ++x) {
+      const uint8_t* p = &image.rgb[(static_cast<size_t>(y) * image.width + x) * 3];
+      painted += p[0] != 0xFF || p[1] != 0xFF || p[2] != 0xFF;
+    }
+  return painted;
 }
 
 class HoodDialog : public testing::Test {
@@ -442,6 +454,19 @@ TEST_F(HoodDialog, ClosingByTheTitleBarCancels) {
 }
 
 TEST_F(HoodDialog, ScreenshotsOfFourProducts) {
+  // Where the preview lies in a picture of the whole dialog.
+  RECT preview;
+  {
+    AddHoodDialog dialog(app.get());
+    HWND window = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(IDD_ADD_HOOD), nullptr, ProductDialogProcedure,
+                                     reinterpret_cast<LPARAM>(&dialog));
+    ASSERT_NE(window, nullptr);
+    RECT outer;
+    GetWindowRect(window, &outer);
+    GetWindowRect(GetDlgItem(window, IDC_HOOD_PREVIEW), &preview);
+    OffsetRect(&preview, -outer.left, -outer.top);
+    DestroyWindow(window);
+  }
   struct Shot {
     const char* name;
     bool ceiling;
@@ -462,9 +487,17 @@ TEST_F(HoodDialog, ScreenshotsOfFourProducts) {
     if (shot.product[2] == 'I') actions.push_back(Action::SetText(IDC_HOOD_WIDTH, "2000"));
     actions.push_back(Action::Screenshot(ScreenshotPath(shot.name)));
     actions.push_back(Action::Cancel());
+    DeleteFileA(ScreenshotPath(shot.name).c_str());
     DialogRun run = RunDialog(*app, actions);
     ExpectClean(run);
-    EXPECT_EQ(GetFileAttributesA(ScreenshotPath(shot.name).c_str()) != INVALID_FILE_ATTRIBUTES, true) << shot.name;
+    uidriver::Image image;
+    std::string error;
+    ASSERT_TRUE(ReadTestPng(ScreenshotPath(shot.name), image, &error)) << shot.name << ": " << error;
+    // The product is drawn in the preview: more there than its white ground.
+    RECT area = {preview.left + 3, preview.top + 3, preview.right - 3, preview.bottom - 3};
+    int pixels = (area.right - area.left) * (area.bottom - area.top);
+    EXPECT_GT(PaintedPixels(image, area), pixels / 10) << shot.name;
+    EXPECT_LT(PaintedPixels(image, area), pixels) << shot.name << ": the preview has no ground";
   }
 }
 
