@@ -67,10 +67,10 @@ PY
 
 echo "main job: running the stand-in AutoCAD with $script"
 rc=0
-(cd "$out" && wine_env_run timeout 300 "$WINE" "$bin/acadhost.exe" --script "$(winpath "$job")" \
-   --transcript "$(winpath "$transcript")" --events "$(winpath "$events")" \
-   --dialogs "$(winpath "$dialogs")" --dump "$(winpath "$dump")" \
-   </dev/null >"$host_output" 2>&1) || rc=$?
+cd "$out"
+wine_env_run timeout 300 "$WINE" "$bin/acadhost.exe" --script "$(winpath "$job")" \
+  --transcript "$(winpath "$transcript")" --events "$(winpath "$events")" \
+  --dialogs "$(winpath "$dialogs")" --dump "$(winpath "$dump")" >"$host_output" 2>&1 || rc=$?
 
 echo
 echo "Drawing (DXF):           $drawing"

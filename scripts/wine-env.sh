@@ -21,6 +21,7 @@ wine_env_start() {
   # Set before anything is started, so that a failure on the way stops it too.
   KERLO_XVFB_PID=
   KERLO_OWN_WINESERVER=
+  KERLO_CHILD=
   trap wine_env_stop EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM HUP
@@ -79,12 +80,25 @@ wine_env_start() {
   wine_env_run "$WINE" wineboot </dev/null >/dev/null 2>&1
 }
 
-# Runs a command without the prefix's lock.
+# Runs a command that uses the prefix: without the prefix's lock, and waited for
+# in a way a signal interrupts (bash runs no trap while a command runs in the
+# foreground), so that a kill of the script ends the command too. Its standard
+# input is empty.
 wine_env_run() {
-  "$@" {KERLO_WINE_LOCK}>&-
+  "$@" {KERLO_WINE_LOCK}>&- </dev/null &
+  KERLO_CHILD=$!
+  local rc=0
+  wait "$KERLO_CHILD" || rc=$?
+  KERLO_CHILD=
+  return "$rc"
 }
 
 wine_env_stop() {
+  if [ -n "${KERLO_CHILD:-}" ]; then
+    kill "$KERLO_CHILD" 2>/dev/null || true
+    wait "$KERLO_CHILD" 2>/dev/null || true
+    KERLO_CHILD=
+  fi
   if [ -n "${KERLO_OWN_WINESERVER:-}" ]; then
     "$WINESERVER" -k >/dev/null 2>&1 || true
     timeout 60 "$WINESERVER" -w >/dev/null 2>&1 || true
