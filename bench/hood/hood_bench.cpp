@@ -16,6 +16,8 @@
 #include "ProductDialogProcedure.h"
 #include "resource.h"
 
+#include "BenchClock.h"
+#include "BenchRecords.h"
 #include "Store.h"
 
 #include <windows.h>
@@ -31,37 +33,11 @@ using namespace velmo;
 
 namespace {
 
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return double(t.QuadPart) / double(frequency.QuadPart);
-}
-
 std::string ProgramFolder() {
   char path[MAX_PATH] = "";
   DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
   std::string folder(path, n < MAX_PATH ? n : 0);
   return folder.substr(0, folder.find_last_of('\\') + 1);
-}
-
-void SetText(Record& r, uint16_t number, const std::string& text) {
-  Attribute& a = r.attributes[number];
-  a.elementSize = 1;
-  a.data.assign(text.begin(), text.end());
-  a.data.push_back(0);
-}
-
-template <class T>
-void Set(Record& r, uint16_t number, const std::vector<T>& values) {
-  Attribute& a = r.attributes[number];
-  a.elementSize = sizeof(T);
-  const uint8_t* p = reinterpret_cast<const uint8_t*>(values.data());
-  a.data.assign(p, p + values.size() * sizeof(T));
 }
 
 // Copies the sample's wall hood model, so the generated hoods draw as the real ones do.
@@ -88,7 +64,7 @@ bool Generate(int families, int members, const std::string& path) {
   std::vector<Record> records;
   Record header;
   header.key = makeKey("000", "FILEHEADER");
-  Set<int16_t>(header, 1049, {2});
+  SetValues<int16_t>(header, 1049, {2});
   SetText(header, 1503, "Kerlo");
   records.push_back(header);
   Record model;
@@ -101,7 +77,7 @@ bool Generate(int families, int members, const std::string& path) {
     snprintf(series, sizeof series, "HB%04d", f);
     Record family;
     family.key = makeKey("OTP", (std::string(series) + "-*").c_str());
-    Set<int16_t>(family, 1150, {2});
+    SetValues<int16_t>(family, 1150, {2});
     SetText(family, 1503, "Kerlo");
     SetText(family, 1505, series);
     SetText(family, 1525, "SV-HOOD-WALL");
@@ -117,7 +93,7 @@ bool Generate(int families, int members, const std::string& path) {
       SetText(member, 1503, "Kerlo");
       SetText(member, 1505, id);
       SetText(member, 1507, "L=" + std::to_string(length) + ";W=1100;H=550;FIL=4;");
-      Set<int16_t>(member, 1110, {182, int16_t(length), 550, 2});
+      SetValues<int16_t>(member, 1110, {182, int16_t(length), 550, 2});
       records.push_back(member);
     }
     records.push_back(family);
@@ -205,35 +181,35 @@ void Measure(const char* name, KerloApp& app, int repeats) {
   for (int i = 0; i < repeats; ++i) {
     // The user types a new length and leaves the field: the whole recalculation, then the repaint.
     SetDlgItemTextA(window, IDC_HOOD_LENGTH, i % 2 ? "2000" : "2500");
-    double t0 = Now();
+    double t0 = BenchNow();
     dialog.Update(true, true, true, false);
     const NodeListData* row = dialog.SelectedRow();
     DrawModel(nullptr, dc, nullptr, nullptr, app.GetDatabase(), row->ObjectId, row->ClassId, row->FamilyId,
               row->ClassId, dialog.ModelParams, client.right, client.bottom, MODEL_PICTURE_PREVIEW, false,
               MODEL_VIEW_DEFAULT, 0.9, 0, 0);
-    change.Add(Now() - t0);
+    change.Add(BenchNow() - t0);
 
     // The parts on their own.
     HoodValues values = dialog.Values;
-    t0 = Now();
+    t0 = BenchNow();
     ClampHoodValues(values);
-    clamp.Add(Now() - t0);
+    clamp.Add(BenchNow() - t0);
 
     NodeListData* listRows = nullptr;
     ComboListData* items = nullptr;
     float selection = 0;
-    t0 = Now();
+    t0 = BenchNow();
     GetList(app.GetDatabase(), PRODUCT_KIND_HOOD, 1, "", &listRows, &items, &selection);
-    list.Add(Now() - t0);
+    list.Add(BenchNow() - t0);
     rows = CountNodeListData(listRows);
     FreeNodeListData(&listRows);
     FreeComboListData(&items);
 
-    t0 = Now();
+    t0 = BenchNow();
     DrawModel(nullptr, dc, nullptr, nullptr, app.GetDatabase(), row->ObjectId, row->ClassId, row->FamilyId,
               row->ClassId, dialog.ModelParams, client.right, client.bottom, MODEL_PICTURE_PREVIEW, false,
               MODEL_VIEW_DEFAULT, 0.9, 0, 0);
-    draw.Add(Now() - t0);
+    draw.Add(BenchNow() - t0);
   }
   printf("%s: %d hood rows listed, preview %ldx%ld pixels, %d repeats\n", name, rows, client.right, client.bottom,
          repeats);
