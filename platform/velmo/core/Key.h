@@ -2,6 +2,7 @@
 // Keys compare byte by byte, which gives the walk order across classes.
 #pragma once
 #include <stddef.h>
+#include <stdint.h>
 #include <string.h>
 #include <string>
 
@@ -20,10 +21,36 @@ struct Key {
   // The object id without its padding.
   std::string idText() const;
 
-  int compare(const Key& other) const { return memcmp(bytes, other.bytes, kKeyLen); }
+  // Byte order, compared eight bytes at a time: finds and walks compare keys all
+  // the time, and a library memcmp of 33 bytes goes byte by byte.
+  int compare(const Key& other) const {
+    for (size_t at = 0; at + 8 <= kKeyLen; at += 8) {
+      uint64_t a = word(at), b = other.word(at);
+      if (a != b) return a < b ? -1 : 1;
+    }
+    return int(uint8_t(bytes[kKeyLen - 1])) - int(uint8_t(other.bytes[kKeyLen - 1]));
+  }
   bool operator<(const Key& other) const { return compare(other) < 0; }
   bool operator==(const Key& other) const { return compare(other) == 0; }
   bool operator!=(const Key& other) const { return compare(other) != 0; }
+  // Spreads the key's bits for a hash table.
+  uint64_t hash() const {
+    uint64_t h = uint8_t(bytes[kKeyLen - 1]);
+    for (size_t at = 0; at + 8 <= kKeyLen; at += 8) {
+      h = (h ^ word(at)) * 0x9E3779B97F4A7C15ull;
+      h ^= h >> 29;
+    }
+    return h;
+  }
+
+private:
+  // Eight key bytes as a number that orders as the bytes do.
+  uint64_t word(size_t at) const {
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(bytes + at);
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v = (v << 8) | p[i];
+    return v;
+  }
 };
 
 // Copies a class id cut at the first NUL or after 3 bytes, blank-padded.

@@ -1,6 +1,7 @@
 #include "Store.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "Bytes.h"
 #include "Crc32.h"
@@ -17,6 +18,11 @@ const char* magicOf(FileKind kind) { return kind == FileKind::Database ? kDataba
 bool fail(std::string* error, const char* message) {
   if (error) *error = message;
   return false;
+}
+
+uint64_t newGeneration() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
 }
 
 struct KeyLess {
@@ -82,6 +88,8 @@ void writeDeclarations(const Declarations& decls, Buffer& out) {
 
 }  // namespace
 
+Store::Store() : generation_(newGeneration()) {}
+
 size_t Store::lowerBound(const Key& key) const {
   return size_t(std::lower_bound(entries_.begin(), entries_.end(), key, KeyLess()) - entries_.begin());
 }
@@ -90,9 +98,19 @@ size_t Store::upperBound(const Key& key) const {
   return size_t(std::upper_bound(entries_.begin(), entries_.end(), key, KeyLess()) - entries_.begin());
 }
 
+size_t Store::indexOf(const Key& key) const {
+  size_t i = index_.find(entries_, key);
+  return i == KeyIndex::kNone ? entries_.size() : i;
+}
+
 const Entry* Store::find(const Key& key) const {
-  size_t i = lowerBound(key);
-  return i < entries_.size() && entries_[i].key == key ? &entries_[i] : nullptr;
+  size_t i = indexOf(key);
+  return i < entries_.size() ? &entries_[i] : nullptr;
+}
+
+void Store::changed() {
+  generation_ = newGeneration();
+  index_.rebuild(entries_);
 }
 
 void Store::put(const RecordRef& ref) {
@@ -102,6 +120,7 @@ void Store::put(const RecordRef& ref) {
     entries_[i].ref = ref;
   else
     entries_.insert(entries_.begin() + long(i), Entry{key, ref});
+  changed();
 }
 
 void Store::put(const Record& record) {
@@ -118,6 +137,7 @@ bool Store::erase(const Key& key) {
   size_t i = lowerBound(key);
   if (i >= entries_.size() || entries_[i].key != key) return false;
   entries_.erase(entries_.begin() + long(i));
+  changed();
   return true;
 }
 
@@ -143,6 +163,7 @@ bool Store::assign(const std::vector<Record>& records, std::string* error) {
     RecordRef ref{buffer, buffer->data() + offsets[i], uint32_t(offsets[i + 1] - offsets[i])};
     entries_.push_back(Entry{sorted[i]->key, ref});
   }
+  changed();
   return true;
 }
 
@@ -176,6 +197,7 @@ bool Store::load(const SharedBuffer& file, FileKind kind, Store& out, std::strin
     in.skip(size);
   }
   if (in.left() != 0) return fail(error, "bytes after the last record");
+  out.changed();
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Key.h"
+#include "KeyIndex.h"
 #include "Layout.h"
 #include "Record.h"
 
@@ -58,11 +59,18 @@ public:
   FileKind kind = FileKind::Database;
   Declarations declarations;
 
+  Store();
+  // Names the records as they are now: a copy keeps its original's generation, every
+  // change of the records gives a new one, never used before by any store. A record's
+  // index is good for as long as the generation it was taken in.
+  uint64_t generation() const { return generation_; }
   const std::vector<Entry>& entries() const { return entries_; }
   size_t size() const { return entries_.size(); }
   // Index of the first entry with a key >= / > key (size() when none).
   size_t lowerBound(const Key& key) const;
   size_t upperBound(const Key& key) const;
+  // Index of the entry with exactly this key (size() when none).
+  size_t indexOf(const Key& key) const;
   const Entry* find(const Key& key) const;
 
   // Inserts or replaces the record with the same key.
@@ -79,7 +87,12 @@ public:
   Buffer serialize() const;
 
 private:
+  // After every change of the entries: a new generation and the index rebuilt.
+  void changed();
+
   std::vector<Entry> entries_;
+  KeyIndex index_;
+  uint64_t generation_;
 };
 
 }  // namespace velmo
