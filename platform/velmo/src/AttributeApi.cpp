@@ -56,7 +56,7 @@ void* xvfindatt(xvdb db, const char* classId, const char* objectId, uint16_t att
   RecordRef ref;
   {
     Registry& r = registry();
-    std::lock_guard<std::mutex> lock(r.mutex);
+    std::lock_guard<SpinLock> lock(r.mutex);
     OpenDatabase* d = r.database(db);
     const Entry* e = d ? d->store.find(makeKey(classId, objectId)) : nullptr;
     if (!e) return nullptr;
@@ -98,7 +98,7 @@ int16_t xvinsertatt(xvdb db, xvrec* rec, uint16_t attribute, const void* data, i
     if (existing != record.attributes.end()) elementSize = existing->second.elementSize;
     if (!elementSize) {
       Registry& r = registry();
-      std::lock_guard<std::mutex> lock(r.mutex);
+      std::lock_guard<SpinLock> lock(r.mutex);
       if (OpenDatabase* d = r.database(db)) {
         elementSize = elementSizeFor(d->store.declarations, attribute);
         if (!elementSize) elementSize = elementSizeFor(d->dictionary, attribute);

@@ -26,7 +26,7 @@ xvdb openDatabase(const std::wstring& dictionaryPath, const std::wstring& path, 
   if (!Store::load(bytes, FileKind::Database, db->store, nullptr)) return XV_ERR_FORMAT;
 
   Registry& r = registry();
-  std::lock_guard<std::mutex> lock(r.mutex);
+  std::lock_guard<SpinLock> lock(r.mutex);
   int16_t handle = r.newDatabaseHandle();
   if (handle < 0) return handle;
   r.databases[handle] = std::move(db);
@@ -35,7 +35,7 @@ xvdb openDatabase(const std::wstring& dictionaryPath, const std::wstring& path, 
 
 int16_t withDatabase(xvdb handle, void (*action)(OpenDatabase&)) {
   Registry& r = registry();
-  std::lock_guard<std::mutex> lock(r.mutex);
+  std::lock_guard<SpinLock> lock(r.mutex);
   OpenDatabase* db = r.database(handle);
   if (!db) return XV_ERR_HANDLE;
   action(*db);
@@ -63,19 +63,26 @@ xvdb xvopendatabasew(const wchar_t* dictionaryPath, const wchar_t* databasePath,
 }
 
 int16_t xvclosedatabase(xvdb db) {
-  std::unique_ptr<OpenDatabase> closing;  // destroyed after the lock is released
+  // Destroyed after the lock is released:
+  std::unique_ptr<OpenDatabase> closing;
+  std::vector<SharedBuffer> idleShares;
   Registry& r = registry();
-  std::lock_guard<std::mutex> lock(r.mutex);
+  std::lock_guard<SpinLock> lock(r.mutex);
   auto it = r.databases.find(db);
   if (it == r.databases.end()) return XV_ERR_HANDLE;
   closing = std::move(it->second);
   r.databases.erase(it);
+  try {
+    r.handles.dropIdleShares(idleShares);
+  } catch (...) {
+    // Without room for the list the idle shares stay until the next close.
+  }
   return XV_OK;
 }
 
 int32_t xvsetwarningmode(int32_t mode) {
   Registry& r = registry();
-  std::lock_guard<std::mutex> lock(r.mutex);
+  std::lock_guard<SpinLock> lock(r.mutex);
   int32_t previous = r.warningMode;
   r.warningMode = mode;  // kept for callers; this library never shows a message box
   return previous;

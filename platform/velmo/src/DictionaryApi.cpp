@@ -14,7 +14,7 @@ wlxdb wlx_opendatabase(const char* dictionaryPath, int32_t readOnly, int32_t res
     Declarations decls;
     if (!loadDictionary(path, decls)) return wlxdb(WLX_FAILED | 3);
     Registry& r = registry();
-    std::lock_guard<std::mutex> lock(r.mutex);
+    std::lock_guard<SpinLock> lock(r.mutex);
     uint16_t handle = r.newDictionaryHandle();
     if (handle & WLX_FAILED) return wlxdb(WLX_FAILED | 8);
     r.dictionaries[handle] = std::move(decls);
@@ -29,7 +29,7 @@ int16_t wlx_classIDtosymbol(wlxdb dictionary, const char* classId, char* symbol)
   symbol[0] = '\0';
   if (!classId) return XV_ERR_ARGUMENT;
   Registry& r = registry();
-  std::lock_guard<std::mutex> lock(r.mutex);
+  std::lock_guard<SpinLock> lock(r.mutex);
   auto it = r.dictionaries.find(dictionary);
   if (it == r.dictionaries.end()) return XV_ERR_HANDLE;
   char id[kClassLen];
@@ -44,7 +44,7 @@ int16_t wlx_classIDtosymbol(wlxdb dictionary, const char* classId, char* symbol)
 
 int16_t wlx_releasedatabase(wlxdb dictionary) {
   Registry& r = registry();
-  std::lock_guard<std::mutex> lock(r.mutex);
+  std::lock_guard<SpinLock> lock(r.mutex);
   return r.dictionaries.erase(dictionary) ? int16_t(XV_OK) : int16_t(XV_ERR_HANDLE);
 }
 

@@ -7,8 +7,11 @@ using namespace velmo;
 
 namespace {
 
-xvrec handleAt(const Store& store, size_t index) {
-  return index < store.size() ? newRecordHandle(store.entries()[index].ref) : nullptr;
+// The index of the record after rec's in the store: one step on while the store is
+// as it was when rec was taken, else a search by key.
+size_t indexAfter(const Store& store, xvrec rec) {
+  if (rec->generation == store.generation()) return rec->index + 1;
+  return store.upperBound(rec->ref.view().key());
 }
 
 }  // namespace
@@ -18,37 +21,35 @@ extern "C" {
 xvrec xvfindrec(xvdb db, const char* classId, const char* objectId, int32_t mode) {
   if (!classId || !objectId || (mode != XV_FIND_EXACT && mode != XV_FIND_GE)) return nullptr;
   Registry& r = registry();
-  std::lock_guard<std::mutex> lock(r.mutex);
+  std::lock_guard<SpinLock> lock(r.mutex);
   OpenDatabase* d = r.database(db);
   if (!d) return nullptr;
   Key key = makeKey(classId, objectId);
-  if (mode == XV_FIND_EXACT) {
-    const Entry* e = d->store.find(key);
-    return e ? newRecordHandle(e->ref) : nullptr;
-  }
-  return handleAt(d->store, d->store.lowerBound(key));
+  size_t index = mode == XV_FIND_EXACT ? d->store.indexOf(key) : d->store.lowerBound(key);
+  return r.handles.take(d->store, index);
 }
 
 xvrec xvfirstrec(xvdb db) {
   Registry& r = registry();
-  std::lock_guard<std::mutex> lock(r.mutex);
+  std::lock_guard<SpinLock> lock(r.mutex);
   OpenDatabase* d = r.database(db);
-  return d ? handleAt(d->store, 0) : nullptr;
+  return d ? r.handles.take(d->store, 0) : nullptr;
 }
 
 xvrec xvnextrec(xvdb db, xvrec rec) {
   if (!isRecord(rec)) return nullptr;
   Registry& r = registry();
-  std::lock_guard<std::mutex> lock(r.mutex);
+  std::lock_guard<SpinLock> lock(r.mutex);
   OpenDatabase* d = r.database(db);
-  // By key, not by position: a walk goes on correctly when records come or go.
-  return d ? handleAt(d->store, d->store.upperBound(rec->ref.view().key())) : nullptr;
+  // By key once the records changed: a walk goes on correctly when records come or go.
+  return d ? r.handles.take(d->store, indexAfter(d->store, rec)) : nullptr;
 }
 
 void xvreleaserec(xvrec rec) {
-  if (!isRecord(rec)) return;
-  rec->magic = 0;
-  delete rec;
+  SharedBuffer dropped;  // freed after the lock is released
+  Registry& r = registry();
+  std::lock_guard<SpinLock> lock(r.mutex);
+  if (isRecord(rec)) r.handles.give(rec, dropped);
 }
 
 int16_t xvgetID(xvdb db, xvrec rec, char* classId, char* objectId) {

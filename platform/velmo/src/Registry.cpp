@@ -1,7 +1,5 @@
 #include "Registry.h"
 
-#include <new>
-
 namespace velmo {
 
 Registry& registry() {
@@ -29,14 +27,6 @@ uint16_t Registry::newDictionaryHandle() {
     if (!dictionaries.count(lastDictionary)) return lastDictionary;
   }
   return WLX_FAILED;
-}
-
-xvrec newRecordHandle(const RecordRef& ref) {
-  xvrec rec = new (std::nothrow) xvrecord;
-  if (!rec) return nullptr;
-  rec->magic = kRecordMagic;
-  rec->ref = ref;
-  return rec;
 }
 
 bool loadDictionary(const std::wstring& path, Declarations& out) {

@@ -1,27 +1,21 @@
 // The library's open databases, dictionaries and record handles. Every entry point
 // takes the one lock for its whole call: callers run on one thread, and the lock
-// only keeps stray concurrent calls from corrupting the tables.
+// only keeps stray concurrent calls from corrupting the tables (SpinLock.h).
 #pragma once
 #include <stdint.h>
 
 #include <map>
 #include <memory>
-#include <mutex>
+#include <mutex>  // std::lock_guard
 #include <string>
 
+#include "RecordHandles.h"
+#include "SpinLock.h"
 #include "Store.h"
 #include "Velmo640.h"
 #include "WinFile.h"
 
-// A record handle: a snapshot of one encoded record (shared with the store's buffer).
-struct xvrecord {
-  uint32_t magic;
-  velmo::RecordRef ref;
-};
-
 namespace velmo {
-
-constexpr uint32_t kRecordMagic = 0x5652454Bu;
 
 struct OpenDatabase {
   Store store;
@@ -33,12 +27,13 @@ struct OpenDatabase {
 };
 
 struct Registry {
-  std::mutex mutex;
+  SpinLock mutex;
   std::map<int16_t, std::unique_ptr<OpenDatabase>> databases;
   std::map<uint16_t, Declarations> dictionaries;
   int16_t lastDatabase = 0;
   uint16_t lastDictionary = 0;
   int32_t warningMode = 1;
+  RecordHandlePool handles;
 
   OpenDatabase* database(xvdb db);
   // A free handle (1 to 32767), or a negative value when all are taken.
@@ -49,7 +44,6 @@ struct Registry {
 Registry& registry();
 
 inline bool isRecord(xvrec rec) { return rec != nullptr && rec->magic == kRecordMagic; }
-xvrec newRecordHandle(const RecordRef& ref);
 
 // Loads a dictionary file; false for anything that is not a readable dictionary.
 bool loadDictionary(const std::wstring& path, Declarations& out);

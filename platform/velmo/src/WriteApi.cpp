@@ -24,7 +24,7 @@ template <class Change>
 int16_t change(xvdb db, Change apply) {
   try {
     Registry& r = registry();
-    std::lock_guard<std::mutex> lock(r.mutex);
+    std::lock_guard<SpinLock> lock(r.mutex);
     OpenDatabase* d = r.database(db);
     if (!d) return XV_ERR_HANDLE;
     if (!d->writable) return XV_ERR_READONLY;

@@ -180,4 +180,24 @@ TEST_F(VelmoSample, RecordHandlesOutliveTheirDatabase) {
   xvreleaserec(nullptr);  // ignored
 }
 
+// Released handles are taken again for the next record, of whatever database: each
+// must hold on to its own database's bytes.
+TEST_F(VelmoSample, HandlesTakenAgainHoldTheirOwnDatabasesRecord) {
+  std::string otherPath = folder.file("other.zvd");
+  ASSERT_TRUE(buildFromSource("record ASD \"CDR-125\"\n  1505 = hex 4f7468657200\n", otherPath));
+  for (int round = 0; round < 3; ++round) {
+    xvreleaserec(xvfindrec(db, "ASD", "CDR-125", XV_FIND_EXACT));
+    xvdb other = xvopendatabase(nullptr, otherPath.c_str(), XV_OPEN_READ);
+    ASSERT_GE(other, 0);
+    Rec fromOther(xvfindrec(other, "ASD", "CDR-125", XV_FIND_EXACT));
+    Rec fromSample(xvfindrec(db, "ASD", "CDR-125", XV_FIND_EXACT));
+    xvclosedatabase(other);
+    char code[16] = {};
+    EXPECT_NE(xvcopyatt(-1, fromOther, 1505, nullptr, code, sizeof code - 1), nullptr);
+    EXPECT_STREQ(code, "Other");
+    EXPECT_NE(xvcopyatt(-1, fromSample, 1505, nullptr, code, sizeof code - 1), nullptr);
+    EXPECT_STREQ(code, "CDR 125");
+  }
+}
+
 }  // namespace
