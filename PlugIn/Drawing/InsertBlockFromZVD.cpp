@@ -71,6 +71,9 @@ int KerloApp::InsertBlockFromZVD(const char* info, AcDbObjectId& blockReference)
                   familyId.c_str(), nullptr, params.empty() ? nullptr : params.c_str(), 0, 0,
                   MODEL_PICTURE_FACES, true, MODEL_VIEW_DEFAULT, 1.0, 0.0, 0.0) < 0)
       throw "Cannot create fk_model";
+    // Measures the model cannot be built with leave it without geometry: an
+    // empty block is not placed, and nothing is stored.
+    if (model->Get()->count <= 0) throw "Cannot create block";
 
     double adjustHeight = 0;
     if (classId == kSupplyDeviceClass) {

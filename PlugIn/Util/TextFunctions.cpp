@@ -1,5 +1,7 @@
 #include "TextFunctions.h"
 
+#include <ctype.h>
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -27,10 +29,47 @@ bool WriteLimit(char* text, size_t textSize, double limit) {
 
 bool ClampNumberText(char* text, size_t textSize, double minimum, double maximum) {
   if (!text || textSize == 0) return false;
-  double value = atof(text);
+  double value;
+  if (!ReadPlainNumber(text, &value)) {
+    // Not a number (empty, "abc", "12abc", "NaN", "inf"): never handed on as
+    // typed. It becomes 0 held within the limits, as an out-of-range value
+    // becomes its limit.
+    const double zero = 0.0 < minimum ? minimum : 0.0 > maximum ? maximum : 0.0;
+    return WriteLimit(text, textSize, zero);
+  }
   if (value < minimum) return WriteLimit(text, textSize, minimum);
   if (value > maximum) return WriteLimit(text, textSize, maximum);
   return false;
+}
+
+bool ReadPlainNumber(const char* text, double* value) {
+  if (value) *value = 0;
+  if (!text) return false;
+  const char* p = text;
+  while (*p == ' ') ++p;
+  const char* start = p;
+  if (*p == '+' || *p == '-') ++p;
+  int digits = 0;
+  while (isdigit(static_cast<unsigned char>(*p))) ++p, ++digits;
+  if (*p == '.') {
+    ++p;
+    while (isdigit(static_cast<unsigned char>(*p))) ++p, ++digits;
+  }
+  if (digits == 0) return false;
+  if (*p == 'e' || *p == 'E') {
+    ++p;
+    if (*p == '+' || *p == '-') ++p;
+    if (!isdigit(static_cast<unsigned char>(*p))) return false;
+    while (isdigit(static_cast<unsigned char>(*p))) ++p;
+  }
+  const char* end = p;
+  while (*p == ' ') ++p;
+  if (*p) return false;
+  double number = strtod(std::string(start, end).c_str(), nullptr);
+  // Too large for a double: its sign says which limit it passes.
+  if (!isfinite(number)) number = number < 0 ? -HUGE_VAL : HUGE_VAL;
+  if (value) *value = number;
+  return true;
 }
 
 std::vector<std::string> SplitString(const std::string& text, const std::string& separator) {

@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <string.h>
+#include <math.h>
 #include <stdio.h>
+#include <string.h>
 
 namespace {
 
@@ -61,7 +62,47 @@ INSTANTIATE_TEST_SUITE_P(
                     ClampCase{"-7", 8, -5.4, 20, true, "-5"},
                     // The limit does not fit an 8-byte field: text stays.
                     ClampCase{"1e300", 8, 0, 123456789, false, "1e300"},
-                    ClampCase{"5", 3, 100, 200, false, "5"}));
+                    ClampCase{"5", 3, 100, 200, false, "5"},
+                    // What is no plain number never stays as typed.
+                    ClampCase{"", 8, 0, 999999, true, "0"},
+                    ClampCase{"NaN", 8, 0, 999999, true, "0"},
+                    ClampCase{"inf", 8, 0, 999999, true, "0"},
+                    ClampCase{"-inf", 8, 0, 999999, true, "0"},
+                    ClampCase{"12abc", 8, 0, 999999, true, "0"},
+                    ClampCase{"1.2.3", 8, 0, 999999, true, "0"},
+                    ClampCase{"", 8, -999999, 9999999, true, "0"},
+                    ClampCase{"abc", 8, -20, -10, true, "-10"},
+                    ClampCase{"-1e300", 8, 0, 999999, true, "0"},
+                    ClampCase{"1e999", 8, 0, 999999, true, "999999"},    // too large for a double
+                    ClampCase{"-1e999", 8, -999999, 0, true, "-999999"},
+                    ClampCase{"12345678901234", 15, 0, 999999, true, "999999"},
+                    ClampCase{" 12.5 ", 8, 0, 999999, false, " 12.5 "},
+                    ClampCase{"1e3", 8, 0, 999999, false, "1e3"}));
+
+struct PlainNumberCase {
+  const char* text;
+  bool number;
+  double value;
+};
+
+TEST(ReadPlainNumber, AcceptsOnlyOneWholeDecimalNumber) {
+  const PlainNumberCase cases[] = {
+      {"12", true, 12},      {"-5", true, -5},      {"+.5", true, 0.5},  {"12.", true, 12},
+      {" 7 ", true, 7},      {"2e3", true, 2000},   {"1E-2", true, 0.01}, {"", false, 0},
+      {" ", false, 0},       {"-", false, 0},       {".", false, 0},     {"abc", false, 0},
+      {"12abc", false, 0},   {"1 2", false, 0},     {"NaN", false, 0},   {"inf", false, 0},
+      {"0x10", false, 0},    {"1e", false, 0},      {"1e+", false, 0},   {"--1", false, 0},
+  };
+  for (const PlainNumberCase& c : cases) {
+    double value = -1;
+    EXPECT_EQ(ReadPlainNumber(c.text, &value), c.number) << '"' << c.text << '"';
+    EXPECT_DOUBLE_EQ(value, c.value) << '"' << c.text << '"';
+  }
+  double value = 0;
+  EXPECT_TRUE(ReadPlainNumber("1e400", &value));
+  EXPECT_TRUE(isinf(value) && value > 0);
+  EXPECT_FALSE(ReadPlainNumber(nullptr, &value));
+}
 
 TEST(ClampNumberText, MissingTextIsNotRewritten) {
   EXPECT_FALSE(ClampNumberText(nullptr, 8, 0, 1));

@@ -30,6 +30,8 @@ void ClampHoodValues(HoodValues& v) {
   ClampNumberText(v.HoodWidth, sizeof v.HoodWidth, 0, kDimMax);
   ClampNumberText(v.HoodHeight, sizeof v.HoodHeight, 0, kDimMax);
   ClampNumberText(v.CoverBoardHeight, sizeof v.CoverBoardHeight, 0, kDimMax);
+  // The top is typed freely: held within what the bottom is held to.
+  ClampNumberText(v.HeightOfTop, sizeof v.HeightOfTop, kHeightMin, kHeightMax);
   const double length = atof(v.HoodLength);
   const double width = atof(v.HoodWidth);
   ClampSide(v.North, length, width);

@@ -47,8 +47,9 @@ void HoodValuesToApp(const HoodValues& values, KerloApp& app);
 // Keeps the typed measures within their limits, each rewritten with "%.0f" to
 // the nearer limit when outside: length, width, height and cover board height
 // [0, 999999]; North and South start [0, L], depth [0, W], length [0, L -
-// start]; West and East start [0, W], depth [0, L], length [0, W - start].
-// The heights of top and bottom are not limited.
+// start]; West and East start [0, W], depth [0, L], length [0, W - start];
+// the height of the top [-999999, 9999999], the range the bottom is held to.
+// A measure that is no plain number (empty, "abc", "NaN") becomes "0".
 void ClampHoodValues(HoodValues& values);
 
 // Whether any of the four sides carries a cover board.

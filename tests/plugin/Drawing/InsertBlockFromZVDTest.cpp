@@ -207,6 +207,10 @@ TEST_F(InsertBlockTest, FailuresAreReportedAndPlaceNothing) {
       {"unknown product",
        "<hood><wlx_class_id>OTP</wlx_class_id><family_id>NONE-*</family_id><product_id>NONE</product_id></hood>",
        "InsertBlockFromZVD Cannot create fk_model"},
+      {"measures that leave the model without geometry",
+       "<hood><wlx_class_id>OTP</wlx_class_id><family_id>HMI-*</family_id><product_id>HMI-1500</product_id>"
+       "<svdparams>L=0;W=0;H=0;CPH=0;</svdparams></hood>",
+       "InsertBlockFromZVD Cannot create block"},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -218,6 +222,7 @@ TEST_F(InsertBlockTest, FailuresAreReportedAndPlaceNothing) {
         << Transcript();
   }
   EXPECT_TRUE(acstubLastEntity().isNull());
+  EXPECT_EQ(BlockNames(), std::vector<std::string>{}) << "no block definition is left behind";
   AcDbObjectId id;
   acstubClearTranscript();
   EXPECT_EQ(app_->InsertBlockFromZVD(nullptr, id), -1);

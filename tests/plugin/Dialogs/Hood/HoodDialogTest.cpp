@@ -4,6 +4,7 @@
 // OK builds the hood record and copies the values back.
 #include "AddHoodDialog.h"
 #include "DialogRun.h"
+#include "DrawingSession.h"
 #include "FixtureDatabase.h"
 #include "KerloApp.h"
 #include "KerloAppEnvironment.h"
@@ -12,6 +13,7 @@
 #include "PngReader.h"
 #include "ProductDialogProcedure.h"
 #include "ShowAddHoodDialog.h"
+#include "TextFunctions.h"
 #include "UpdateServiceStub.h"
 #include "resource.h"
 
@@ -157,15 +159,15 @@ TEST_F(HoodDialog, OkBuildsTheHoodRecordAndCopiesTheValuesBack) {
   EXPECT_EQ(hood.Value(), "hood");
   const std::vector<std::pair<std::string, std::string>> attributes = {
       {"HoodLength_mm", "2000"},     {"HoodWidth_mm", "1000"},         {"HoodIHeight_mm", "550"},
-      {"HoodHeightOfTop_mm", "2400"}, {"HoodHeightOfBottom_mm", "1850"}, {"IHeightCoverBoard_mm", ""},
+      {"HoodHeightOfTop_mm", "2400"}, {"HoodHeightOfBottom_mm", "1850"}, {"IHeightCoverBoard_mm", "0"},
       {"IHoodType", "1"},            {"IHoodID", std::to_string(row)}, {"VisibleLogo", "1"},
       {"Indentation", "1"},          {"VisibleNorth", "1"},            {"VisibleCoverBoardNorth", "1"},
       {"StartingNorth_mm", "300"},   {"LengthNorth_mm", "200"},        {"WidthNorth_mm", "800"},
-      {"VisibleSouth", "1"},         {"VisibleCoverBoardSouth", "1"},  {"StartingSouth_mm", ""},
-      {"LengthSouth_mm", ""},        {"WidthSouth_mm", ""},            {"VisibleWest", "1"},
-      {"VisibleCoverBoardWest", "1"}, {"StartingWest_mm", ""},         {"LengthWest_mm", ""},
-      {"WidthWest_mm", ""},          {"VisibleEast", "1"},             {"VisibleCoverBoardEast", "1"},
-      {"StartingEast_mm", ""},       {"LengthEast_mm", ""},            {"WidthEast_mm", ""}};
+      {"VisibleSouth", "1"},         {"VisibleCoverBoardSouth", "1"},  {"StartingSouth_mm", "0"},
+      {"LengthSouth_mm", "0"},        {"WidthSouth_mm", "0"},            {"VisibleWest", "1"},
+      {"VisibleCoverBoardWest", "1"}, {"StartingWest_mm", "0"},         {"LengthWest_mm", "0"},
+      {"WidthWest_mm", "0"},          {"VisibleEast", "1"},             {"VisibleCoverBoardEast", "1"},
+      {"StartingEast_mm", "0"},       {"LengthEast_mm", "0"},            {"WidthEast_mm", "0"}};
   EXPECT_EQ(Attributes(hood), attributes);
   const std::vector<std::pair<std::string, std::string>> children = {
       {"wlx_class_id", "OTP"},
@@ -314,12 +316,14 @@ TEST_F(HoodDialog, MeasuresAreKeptWithinTheirLimitsOnEveryChange) {
   EXPECT_EQ(Text(run.snapshots[2], IDC_HOOD_LENGTH), "999999");
   EXPECT_EQ(Text(run.snapshots[2], IDC_HOOD_WIDTH), "12.5");
   ASSERT_EQ(run.result, 0);
-  // "1e300" fits the edit; the bottom worked out from it fits its field.
+  // "1e300" fits the edit; the top is held within what its field shows, and
+  // the bottom worked out from it fits its field.
   ticpp::Document record;
   record.Parse(run.info);
-  EXPECT_EQ(record.FirstChildElement().GetAttribute("HoodHeightOfTop_mm"), "1e300");
-  EXPECT_EQ(record.FirstChildElement().GetAttribute("HoodHeightOfBottom_mm"), "9999999");
-  EXPECT_STREQ(app->HoodHeightOfBottom_mm, "9999999");
+  EXPECT_EQ(record.FirstChildElement().GetAttribute("HoodHeightOfTop_mm"), "9999999");
+  EXPECT_EQ(record.FirstChildElement().GetAttribute("HoodHeightOfBottom_mm"), "9999449");
+  EXPECT_STREQ(app->HoodHeightOfTop_mm, "9999999");
+  EXPECT_STREQ(app->HoodHeightOfBottom_mm, "9999449");
 }
 
 TEST_F(HoodDialog, TheInstallationTypeRelistsTheProducts) {
@@ -446,6 +450,108 @@ TEST_F(HoodDialog, WithoutAProductOkPlacesNothing) {
   EXPECT_EQ(info, "");
   app.reset();
 }
+
+// What a careless or hostile user types into every measure and the top.
+struct TypedInput {
+  const char* name;
+  std::string text;
+};
+
+class HoodDialogTypedInput : public HoodDialog, public testing::WithParamInterface<TypedInput> {};
+
+// The working drawing's helpers, for a test that places what a dialog gave.
+struct Drawing : DrawingSession {
+  using DrawingSession::Answer;
+  using DrawingSession::BlockNames;
+  using DrawingSession::Transcript;
+  void TestBody() override {}
+};
+
+// Whether text is a plain number within [minimum, maximum].
+testing::AssertionResult NumberWithin(const std::string& what, const std::string& text, double minimum,
+                                      double maximum) {
+  double value = 0;
+  if (!ReadPlainNumber(text.c_str(), &value)) return testing::AssertionFailure() << what << " \"" << text << "\"";
+  if (value < minimum || value > maximum)
+    return testing::AssertionFailure() << what << " " << text << " outside " << minimum << ".." << maximum;
+  return testing::AssertionSuccess();
+}
+
+TEST_P(HoodDialogTypedInput, OnlyNumbersWithinTheLimitsReachTheRecordAndTheModel) {
+  const std::string typed = GetParam().text;
+  std::vector<Action> actions = {Action::Select(IDC_HOOD_PRODUCT, "HMW-2000")};
+  for (int id : {IDC_HOOD_LENGTH, IDC_HOOD_WIDTH, IDC_HOOD_HEIGHT, IDC_HOOD_COVER_HEIGHT, IDC_HOOD_BOTTOM,
+                 IDC_HOOD_TOP, IDC_NORTH_START, IDC_NORTH_DEPTH, IDC_NORTH_LENGTH})
+    actions.push_back(Action::SetText(id, typed));
+  actions.push_back(Action::Ok());
+  DialogRun run = RunDialog(*app, actions);
+  ExpectClean(run);
+  ASSERT_EQ(run.result, 0);
+
+  ticpp::Document record;
+  record.Parse(run.info);
+  ticpp::Element hood = record.FirstChildElement();
+  for (const char* name : {"HoodLength_mm", "HoodWidth_mm", "HoodIHeight_mm", "IHeightCoverBoard_mm"})
+    EXPECT_TRUE(NumberWithin(name, hood.GetAttribute(name), 0, 999999));
+  for (const char* name : {"HoodHeightOfTop_mm", "HoodHeightOfBottom_mm"})
+    EXPECT_TRUE(NumberWithin(name, hood.GetAttribute(name), -999999, 9999999));
+  for (const char* side : {"North", "South", "West", "East"})
+    for (const char* measure : {"Starting", "Length", "Width"}) {
+      const std::string name = std::string(measure) + side + "_mm";
+      EXPECT_TRUE(NumberWithin(name, hood.GetAttribute(name), 0, 999999));
+    }
+  // Every measure of the model text is a number within its limits.
+  const std::string params = hood.FirstChildElement("svdparams").GetText(false);
+  for (const std::string& pair : SplitString(params, ";")) {
+    if (pair.empty()) continue;
+    const size_t equals = pair.find('=');
+    ASSERT_NE(equals, std::string::npos) << params;
+    EXPECT_TRUE(NumberWithin(pair.substr(0, equals), pair.substr(equals + 1), 0, 999999)) << params;
+  }
+  EXPECT_TRUE(NumberWithin("the app's top", app->HoodHeightOfTop_mm, -999999, 9999999));
+
+  // Placed, the record gives a block with geometry at a bounded height, or
+  // nothing at all.
+  acstubEchoTranscript(0);
+  acstubClearTranscript();
+  acstubTakeRemainingAnswers();
+  acstubNewDrawing();
+  Drawing::Answer("point 0,0");
+  Drawing::Answer("angle 0");
+  AcDbObjectId placed;
+  const int inserted = app->InsertBlockFromZVD(run.info.c_str(), placed);
+  acstubTakeRemainingAnswers();
+  const std::vector<std::string> blocks = Drawing::BlockNames();
+  if (inserted == 0) {
+    ASSERT_FALSE(placed.isNull()) << Drawing::Transcript();
+    AcDbBlockReference* reference = nullptr;
+    ASSERT_EQ(acdbOpenObject(reference, placed, AcDb::kForRead), Acad::eOk);
+    const double z = reference->position().z;
+    const AcDbObjectId block = reference->blockTableRecord();
+    reference->close();
+    EXPECT_TRUE(z >= -999999 && z <= 9999999) << z;
+    AcDbBlockTableRecord* definition = nullptr;
+    ASSERT_EQ(acdbOpenObject(definition, block, AcDb::kForRead), Acad::eOk);
+    AcDbBlockTableRecordIterator* it = nullptr;
+    definition->newIterator(it);
+    EXPECT_FALSE(it->done()) << "a block without geometry was placed";
+    delete it;
+    definition->close();
+  } else {
+    EXPECT_EQ(inserted, -1);
+    EXPECT_TRUE(placed.isNull());
+    EXPECT_EQ(blocks, std::vector<std::string>{});
+    EXPECT_NE(Drawing::Transcript().find("InsertBlockFromZVD Cannot create block"), std::string::npos)
+        << Drawing::Transcript();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, HoodDialogTypedInput,
+    testing::Values(TypedInput{"Empty", ""}, TypedInput{"HugeNegative", "-1e300"}, TypedInput{"Huge", "1e300"},
+                    TypedInput{"NaN", "NaN"}, TypedInput{"Infinity", "inf"}, TypedInput{"Letters", "abc"},
+                    TypedInput{"NumberAndLetters", "12abc"}, TypedInput{"ThreeHundredDigits", std::string(300, '9')}),
+    [](const testing::TestParamInfo<TypedInput>& info) { return info.param.name; });
 
 TEST_F(HoodDialog, ClosingByTheTitleBarCancels) {
   DialogRun run = RunDialog(*app, {Action::Close()});

@@ -37,7 +37,17 @@ TEST(HoodClamp, MainMeasuresStayWithinZeroAnd999999) {
   struct Case {
     const char* typed;
     const char* kept;
-  } cases[] = {{"-5", "0"}, {"1234567", "999999"}, {"12.5", "12.5"}, {"1e300", "999999"}, {"abc", "abc"}, {"", ""}};
+    const char* top;  // the height of the top, held within [-999999, 9999999]
+  } cases[] = {{"-5", "0", "-5"},
+               {"1234567", "999999", "1234567"},
+               {"12.5", "12.5", "12.5"},
+               {"1e300", "999999", "9999999"},
+               {"-1e300", "0", "-999999"},
+               {"abc", "0", "0"},
+               {"12abc", "0", "0"},
+               {"NaN", "0", "0"},
+               {"inf", "0", "0"},
+               {"", "0", "0"}};
   for (const Case& c : cases) {
     HoodValues v = Blank();
     Put(v.HoodLength, c.typed);
@@ -50,7 +60,7 @@ TEST(HoodClamp, MainMeasuresStayWithinZeroAnd999999) {
     EXPECT_STREQ(v.HoodWidth, c.kept) << c.typed;
     EXPECT_STREQ(v.HoodHeight, c.kept) << c.typed;
     EXPECT_STREQ(v.CoverBoardHeight, c.kept) << c.typed;
-    EXPECT_STREQ(v.HeightOfTop, c.typed) << "the height of top is not limited";
+    EXPECT_STREQ(v.HeightOfTop, c.top) << c.typed;
   }
 }
 
