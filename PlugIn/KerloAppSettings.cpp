@@ -1,6 +1,7 @@
 #include "KerloAppSettings.h"
 
 #include "PRegistryApp.h"
+#include "TextFunctions.h"
 
 #include <math.h>
 #include <stdint.h>
@@ -8,68 +9,76 @@
 
 namespace {
 
-// The table: each call names one value, its field and its default.
+// The values a setting may hold; anything else reads as its default.
+struct Domain {
+  double minimum, maximum;
+};
+const Domain kDatabaseTypes = {KERLO_DB_LOCAL, KERLO_DB_INTERNET};
+const Domain kHoodTypes = {1, 2};        // "Hood", "Ventilated ceiling"
+const Domain kSides = {0, 4};            // none, North, West, East, South
+const Domain kRowIndexes = {0, 1000};    // the lists hold at most 1001 rows
+const Domain kInstallations = {0, 2};    // none, recessed, pendant
+// A number typed into a 7-character field, as the dialogs write it back.
+const Domain kTyped = {-999999, 9999999};
+
+// The table: each call names one value, its field, its default and, for
+// numbers, its domain.
 template <class App, class Visitor>
 void VisitSettings(App& app, Visitor& v, const char* pathDefault) {
-  v.Dword("DatabaseType", app.DatabaseType, 1);
+  v.Dword("DatabaseType", app.DatabaseType, 1, kDatabaseTypes);
   v.Text("TK_DB_Name", app.TK_DB_Name, pathDefault);
   v.Text("TK_DB_Local_Name", app.TK_DB_Local_Name, pathDefault);
   v.Text("TK_DB_Internet_Name", app.TK_DB_Internet_Name, nullptr);
   v.Text("TK_DB_Internet_Name_src", app.TK_DB_Internet_Name_src, nullptr);
-  v.Text("HoodLength_mm", app.HoodLength_mm, "");
-  v.Text("HoodWidth_mm", app.HoodWidth_mm, "");
-  v.Text("HoodIHeight_mm", app.HoodIHeight_mm, "");
-  v.Text("HoodHeightOfTop_mm", app.HoodHeightOfTop_mm, "");
-  v.Text("HoodHeightOfBottom_mm", app.HoodHeightOfBottom_mm, "");
-  v.Text("IHeightCoverBoard_mm", app.IHeightCoverBoard_mm, "");
-  v.Float("IHoodType", app.IHoodType, 1);
-  v.Float("IHoodID", app.IHoodID, 0);
-  v.Float("IDeviceID", app.IDeviceID, 0);
-  v.Float("ILightID", app.ILightID, 0);
-  v.Dword("Indentation", app.Indentation, 1);
+  v.Number("HoodLength_mm", app.HoodLength_mm, kTyped);
+  v.Number("HoodWidth_mm", app.HoodWidth_mm, kTyped);
+  v.Number("HoodIHeight_mm", app.HoodIHeight_mm, kTyped);
+  v.Number("HoodHeightOfTop_mm", app.HoodHeightOfTop_mm, kTyped);
+  v.Number("HoodHeightOfBottom_mm", app.HoodHeightOfBottom_mm, kTyped);
+  v.Number("IHeightCoverBoard_mm", app.IHeightCoverBoard_mm, kTyped);
+  v.Float("IHoodType", app.IHoodType, 1, kHoodTypes);
+  v.Float("IHoodID", app.IHoodID, 0, kRowIndexes);
+  v.Float("IDeviceID", app.IDeviceID, 0, kRowIndexes);
+  v.Float("ILightID", app.ILightID, 0, kRowIndexes);
+  v.Dword("Indentation", app.Indentation, 1, kSides);
   v.Flag("VisibleLogo", app.VisibleLogo);
   v.Flag("VisibleNorth", app.VisibleNorth);
   v.Flag("VisibleCoverBoardNorth", app.VisibleCoverBoardNorth);
-  v.Text("StartingNorth_mm", app.StartingNorth_mm, "");
-  v.Text("LengthNorth_mm", app.LengthNorth_mm, "");
-  v.Text("WidthNorth_mm", app.WidthNorth_mm, "");
+  v.Number("StartingNorth_mm", app.StartingNorth_mm, kTyped);
+  v.Number("LengthNorth_mm", app.LengthNorth_mm, kTyped);
+  v.Number("WidthNorth_mm", app.WidthNorth_mm, kTyped);
   v.Flag("VisibleSouth", app.VisibleSouth);
   v.Flag("VisibleCoverBoardSouth", app.VisibleCoverBoardSouth);
-  v.Text("StartingSouth_mm", app.StartingSouth_mm, "");
-  v.Text("LengthSouth_mm", app.LengthSouth_mm, "");
-  v.Text("WidthSouth_mm", app.WidthSouth_mm, "");
+  v.Number("StartingSouth_mm", app.StartingSouth_mm, kTyped);
+  v.Number("LengthSouth_mm", app.LengthSouth_mm, kTyped);
+  v.Number("WidthSouth_mm", app.WidthSouth_mm, kTyped);
   v.Flag("VisibleWest", app.VisibleWest);
   v.Flag("VisibleCoverBoardWest", app.VisibleCoverBoardWest);
-  v.Text("StartingWest_mm", app.StartingWest_mm, "");
-  v.Text("LengthWest_mm", app.LengthWest_mm, "");
-  v.Text("WidthWest_mm", app.WidthWest_mm, "");
+  v.Number("StartingWest_mm", app.StartingWest_mm, kTyped);
+  v.Number("LengthWest_mm", app.LengthWest_mm, kTyped);
+  v.Number("WidthWest_mm", app.WidthWest_mm, kTyped);
   v.Flag("VisibleEast", app.VisibleEast);
   v.Flag("VisibleCoverBoardEast", app.VisibleCoverBoardEast);
-  v.Text("StartingEast_mm", app.StartingEast_mm, "");
-  v.Text("LengthEast_mm", app.LengthEast_mm, "");
-  v.Text("WidthEast_mm", app.WidthEast_mm, "");
-  v.Text("IAirFlow_ls", app.IAirFlow_ls, "");
-  v.Text("IAirFlow_m3h", app.IAirFlow_m3h, "");
-  v.Float("IInstallationID", app.IInstallationID, 0);
+  v.Number("StartingEast_mm", app.StartingEast_mm, kTyped);
+  v.Number("LengthEast_mm", app.LengthEast_mm, kTyped);
+  v.Number("WidthEast_mm", app.WidthEast_mm, kTyped);
+  v.Number("IAirFlow_ls", app.IAirFlow_ls, kTyped);
+  v.Number("IAirFlow_m3h", app.IAirFlow_m3h, kTyped);
+  v.Float("IInstallationID", app.IInstallationID, 0, kInstallations);
 }
+
+bool Within(double value, const Domain& domain) { return value >= domain.minimum && value <= domain.maximum; }
 
 class Reader {
 public:
   explicit Reader(PRegistryApp& store) : store_(store) {}
-  void Dword(const char* name, unsigned& field, DWORD def) {
-    DWORD value = def;
-    store_.GetDWORDValue(name, value, def);
-    field = value;
-  }
-  void Float(const char* name, float& field, DWORD def) {
-    DWORD value = def;
-    store_.GetDWORDValue(name, value, def);
-    field = static_cast<float>(value);
+  void Dword(const char* name, unsigned& field, DWORD def, const Domain& domain) { field = Read(name, def, domain); }
+  void Float(const char* name, float& field, DWORD def, const Domain& domain) {
+    field = static_cast<float>(Read(name, def, domain));
   }
   void Flag(const char* name, uint8_t& field) {
-    DWORD value = 1;
-    store_.GetDWORDValue(name, value, 1);
-    field = value != 0 ? 1 : 0;
+    // Written as 0 or 1; anything else is not ours and reads as the default.
+    field = Read(name, 1, Domain{0, 1}) != 0 ? 1 : 0;
   }
   // def NULL: a missing value leaves the field as it is.
   template <size_t N>
@@ -84,21 +93,41 @@ public:
     buffer[N - 1] = 0;
     memcpy(field, buffer, N);
   }
+  // A number as typed: empty, or a plain number within the domain; anything
+  // else ("abc", "nan", "-1e300") reads as the default "".
+  template <size_t N>
+  void Number(const char* name, char (&field)[N], const Domain& domain) {
+    Text(name, field, "");
+    double value = 0;
+    if (field[0] && !(ReadPlainNumber(field, &value) && Within(value, domain))) field[0] = 0;
+  }
 
 private:
+  DWORD Read(const char* name, DWORD def, const Domain& domain) {
+    DWORD value = def;
+    store_.GetDWORDValue(name, value, def);
+    return Within(value, domain) ? value : def;
+  }
+
   PRegistryApp& store_;
 };
 
 class Writer {
 public:
   explicit Writer(PRegistryApp& store) : store_(store) {}
-  void Dword(const char* name, unsigned field, DWORD) { store_.SetDWORDValue(name, field); }
-  void Float(const char* name, float field, DWORD) { store_.SetDWORDValue(name, FloatSettingToDword(field)); }
+  void Dword(const char* name, unsigned field, DWORD, const Domain&) { store_.SetDWORDValue(name, field); }
+  void Float(const char* name, float field, DWORD, const Domain&) {
+    store_.SetDWORDValue(name, FloatSettingToDword(field));
+  }
   void Flag(const char* name, uint8_t field) { store_.SetDWORDValue(name, field ? 1 : 0); }
   template <size_t N>
   void Text(const char* name, const char (&field)[N], const char*) {
     std::string text(field, strnlen(field, N));
     store_.SetStringValue(name, text.c_str());
+  }
+  template <size_t N>
+  void Number(const char* name, const char (&field)[N], const Domain&) {
+    Text(name, field, "");
   }
 
 private:

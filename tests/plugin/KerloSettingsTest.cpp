@@ -131,7 +131,113 @@ TEST_F(KerloSettings, FloatFieldsAreWrittenAsWholeNumbers) {
   EXPECT_EQ(d, 0xFFFFFFFEu);
   KerloApp next;
   EXPECT_EQ(next.IHoodID, 2.0f);
-  EXPECT_EQ(next.IDeviceID, 4294967295.0f) << "DWORD values are read as unsigned";
+  EXPECT_EQ(next.IDeviceID, 0.0f) << "2^32 - 1 is no row index: read as the default";
+}
+
+// A stored value outside what the setting can mean: a DWORD, or a text where
+// a DWORD belongs, or a number text that is no number within its limits.
+struct OutOfDomainCase {
+  const char* value;
+  bool dword;        // stored as a DWORD, else as a string
+  DWORD number;      // the DWORD stored
+  const char* text;  // the string stored
+  // The default: what the next command starts from and what is written back.
+  DWORD defaultNumber;
+  const char* defaultText;
+};
+
+void PrintTo(const OutOfDomainCase& c, std::ostream* os) {
+  *os << c.value << " = ";
+  if (c.dword)
+    *os << c.number;
+  else
+    *os << '"' << c.text << '"';
+}
+
+class KerloSettingsOutOfDomain : public KerloSettings, public testing::WithParamInterface<OutOfDomainCase> {};
+
+TEST_P(KerloSettingsOutOfDomain, ReadsAndWritesBackTheDefault) {
+  const OutOfDomainCase& c = GetParam();
+  if (c.dword)
+    ASSERT_TRUE(env.registry.SetDword(false, c.value, c.number));
+  else
+    ASSERT_TRUE(env.registry.SetString(false, c.value, c.text));
+  MessageBoxAnswers answers(0);
+  {
+    KerloApp app;
+    EXPECT_GE(app.Database, 0) << "the sample database opens";
+    EXPECT_EQ(app.DatabaseType, 1u);
+    EXPECT_EQ(app.IHoodType, 1.0f);
+    EXPECT_EQ(app.IHoodID, 0.0f);
+    EXPECT_EQ(app.IDeviceID, 0.0f);
+    EXPECT_EQ(app.ILightID, 0.0f);
+    EXPECT_EQ(app.IInstallationID, 0.0f);
+    EXPECT_EQ(app.Indentation, 1u);
+    EXPECT_EQ(app.VisibleLogo, 1);
+    EXPECT_EQ(app.VisibleCoverBoardEast, 1);
+    for (const char* dim : {app.HoodLength_mm, app.HoodHeightOfTop_mm, app.HoodHeightOfBottom_mm,
+                            app.WidthEast_mm, app.IAirFlow_ls, app.IAirFlow_m3h})
+      EXPECT_STREQ(dim, "");
+  }
+  EXPECT_TRUE(answers.Boxes().empty());
+  if (c.defaultText) {
+    std::string s = "untouched";
+    EXPECT_TRUE(env.registry.GetString(c.value, s));
+    EXPECT_EQ(s, c.defaultText);
+  } else {
+    DWORD d = 12345;
+    EXPECT_TRUE(env.registry.GetDword(c.value, d));
+    EXPECT_EQ(d, c.defaultNumber);
+  }
+}
+
+OutOfDomainCase Dword(const char* value, DWORD number, DWORD defaultNumber) {
+  return OutOfDomainCase{value, true, number, nullptr, defaultNumber, nullptr};
+}
+OutOfDomainCase TextForDword(const char* value, const char* text, DWORD defaultNumber) {
+  return OutOfDomainCase{value, false, 0, text, defaultNumber, nullptr};
+}
+OutOfDomainCase Text(const char* value, const char* text) { return OutOfDomainCase{value, false, 0, text, 0, ""}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KerloSettingsOutOfDomain,
+    testing::Values(Dword("DatabaseType", 0xFFFFFFFFu, 1), Dword("DatabaseType", 0, 1), Dword("DatabaseType", 3, 1),
+                    TextForDword("DatabaseType", "abc", 1), TextForDword("DatabaseType", "2", 1),
+                    Dword("Indentation", 0xFFFFFFFFu, 1), Dword("Indentation", 5, 1),
+                    Dword("IHoodType", 0xFFFFFFFFu, 1), Dword("IHoodType", 0, 1), Dword("IHoodType", 3, 1),
+                    TextForDword("IHoodType", "abc", 1), Dword("IHoodID", 0xFFFFFFFFu, 0),
+                    Dword("IHoodID", 1001, 0), Dword("IDeviceID", 0xFFFFFFFFu, 0), Dword("ILightID", 0x80000000u, 0),
+                    Dword("IInstallationID", 0xFFFFFFFEu, 0), Dword("IInstallationID", 3, 0),
+                    Dword("VisibleLogo", 0xFFFFFFFFu, 1), Dword("VisibleCoverBoardEast", 2, 1),
+                    Text("HoodLength_mm", "abc"), Text("HoodLength_mm", "nan"), Text("HoodLength_mm", "-1e300"),
+                    Text("HoodLength_mm", "1e300"), Text("HoodLength_mm", "1e7"),
+                    Text("HoodLength_mm", "12abc"),
+                    Text("HoodHeightOfTop_mm", "-1e300"), Text("HoodHeightOfTop_mm", "inf"),
+                    Text("HoodHeightOfBottom_mm", "NaN"), Text("WidthEast_mm", " "), Text("IAirFlow_ls", "nan"),
+                    Text("IAirFlow_m3h", "-1e300")));
+
+TEST_F(KerloSettings, NumbersWithinTheirDomainAreKept) {
+  const std::pair<const char*, const char*> kept[] = {
+      {"HoodLength_mm", "12.5"}, {"HoodHeightOfTop_mm", "-2000"}, {"HoodHeightOfBottom_mm", "9999999"},
+      {"WidthEast_mm", "0"},     {"IAirFlow_ls", "1e3"}};
+  for (const auto& value : kept) ASSERT_TRUE(env.registry.SetString(false, value.first, value.second));
+  ASSERT_TRUE(env.registry.SetDword(false, "Indentation", 0));  // no indented side
+  ASSERT_TRUE(env.registry.SetDword(false, "IHoodID", 1000));
+  ASSERT_TRUE(env.registry.SetDword(false, "IInstallationID", 2));
+  {
+    KerloApp app;
+    EXPECT_STREQ(app.HoodLength_mm, "12.5");
+    EXPECT_STREQ(app.HoodHeightOfTop_mm, "-2000");
+    EXPECT_STREQ(app.HoodHeightOfBottom_mm, "9999999");
+    EXPECT_STREQ(app.WidthEast_mm, "0");
+    EXPECT_STREQ(app.IAirFlow_ls, "1e3");
+    EXPECT_EQ(app.Indentation, 0u);
+    EXPECT_EQ(app.IHoodID, 1000.0f);
+    EXPECT_EQ(app.IInstallationID, 2.0f);
+  }
+  std::string s;
+  EXPECT_TRUE(env.registry.GetString("HoodHeightOfTop_mm", s));
+  EXPECT_EQ(s, "-2000");
 }
 
 TEST(FloatSettingToDword, TruncatesTowardZeroAndKeepsTheLow32Bits) {

@@ -553,6 +553,34 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedInput{"NumberAndLetters", "12abc"}, TypedInput{"ThreeHundredDigits", std::string(300, '9')}),
     [](const testing::TestParamInfo<TypedInput>& info) { return info.param.name; });
 
+// Stored settings outside their domain reach the dialog as their defaults.
+TEST_F(HoodDialog, SettingsOutsideTheirDomainOpenWithTheDefaults) {
+  app.reset();
+  for (const char* name : {"DatabaseType", "IHoodType", "Indentation", "IHoodID", "VisibleLogo"})
+    ASSERT_TRUE(env.registry.SetDword(false, name, 0xFFFFFFFFu)) << name;
+  ASSERT_TRUE(env.registry.SetString(false, "HoodLength_mm", "abc"));
+  ASSERT_TRUE(env.registry.SetString(false, "HoodWidth_mm", "nan"));
+  ASSERT_TRUE(env.registry.SetString(false, "HoodHeightOfTop_mm", "-1e300"));
+  {
+    MessageBoxAnswers answers(0);
+    app.reset(new KerloApp);
+    EXPECT_TRUE(answers.Boxes().empty()) << "the sample database opens";
+  }
+  DialogRun run = RunDialog(*app, {Action::Snapshot(), Action::Cancel()});
+  ExpectClean(run);
+  ASSERT_EQ(run.snapshots.size(), 1u);
+  const WindowRecord& shown = run.snapshots[0];
+  EXPECT_EQ(Check(shown, IDC_HOOD_DB_LOCAL), BST_CHECKED);
+  EXPECT_EQ(Check(shown, IDC_HOOD_TYPE_HOOD), BST_CHECKED);
+  EXPECT_EQ(Check(shown, IDC_NORTH_INDENT), BST_CHECKED);
+  EXPECT_EQ(Check(shown, IDC_HOOD_LOGO), BST_CHECKED);
+  EXPECT_EQ(Text(shown, IDC_HOOD_DB_NAME), KerloAppEnvironment::DefaultDatabase());
+  EXPECT_EQ(Selected(shown, IDC_HOOD_PRODUCT), ListedIds(app->Database, PRODUCT_KIND_HOOD, 1).at(0));
+  EXPECT_EQ(Text(shown, IDC_HOOD_LENGTH), "");
+  EXPECT_EQ(Text(shown, IDC_HOOD_WIDTH), "");
+  EXPECT_EQ(Text(shown, IDC_HOOD_TOP), "");
+}
+
 TEST_F(HoodDialog, ClosingByTheTitleBarCancels) {
   DialogRun run = RunDialog(*app, {Action::Close()});
   ExpectClean(run);
