@@ -7,6 +7,7 @@
 #include <zvca_basic.h>
 
 #include <io.h>
+#include <string.h>
 
 #include <memory>
 
@@ -61,11 +62,19 @@ int KerloApp::LoadSettings() {
     CopyPath(TK_DB_Local_Name, sizeof TK_DB_Local_Name, defaultDatabase);
   }
 
-  if (ChangeDatabase(DatabaseType, TK_DB_Local_Name, nullptr) != KERLO_DB_OK &&
-      DatabaseType == KERLO_DB_INTERNET) {
+  int opened = ChangeDatabase(DatabaseType, TK_DB_Local_Name, nullptr);
+  if (opened != KERLO_DB_OK && DatabaseType == KERLO_DB_INTERNET) {
     // The service could not be reached or gave nothing usable: work with the
     // local file, and remember that choice.
     DatabaseType = KERLO_DB_LOCAL;
+    opened = ChangeDatabase(KERLO_DB_LOCAL, TK_DB_Local_Name, nullptr);
+  }
+  if (opened == KERLO_DB_OPEN_FAILED && _stricmp(TK_DB_Local_Name, defaultDatabase) != 0) {
+    // A chosen file that does not open is treated like one that is missing:
+    // the default file, so that the broken name is not kept and the failure
+    // not shown again at every start.
+    CopyPath(TK_DB_Name, sizeof TK_DB_Name, defaultDatabase);
+    CopyPath(TK_DB_Local_Name, sizeof TK_DB_Local_Name, defaultDatabase);
     ChangeDatabase(KERLO_DB_LOCAL, TK_DB_Local_Name, nullptr);
   }
   return 0;

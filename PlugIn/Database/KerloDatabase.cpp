@@ -1,6 +1,7 @@
 // Choosing, downloading and checking the product database of a KerloApp.
 #include "KerloApp.h"
 
+#include "AcadPrintf.h"
 #include "DatabaseIndex.h"
 #include "Dbg.h"
 #include "DownloadedDatabaseFile.h"
@@ -43,10 +44,34 @@ bool DownloadIndex(const std::string& base, std::string& utf8) {
   return true;
 }
 
-// Opens a database file; the handle (valid or not) goes to opened.
+// What the database library's result of an open means.
+const char* OpenResultText(xvdb result) {
+  switch (result) {
+    case XV_ERR_ARGUMENT: return "no file name";
+    case XV_ERR_FILE: return "the file cannot be opened or read";
+    case XV_ERR_FORMAT: return "not a product database, or damaged";
+    case XV_ERR_MEMORY: return "out of memory";
+    case XV_ERR_TOOMANY: return "too many open databases";
+    default: return "refused by the database library";
+  }
+}
+
+// Opens a database file; the handle (valid or not) goes to opened. A failure
+// names the file and the reason on the command line; the caller shows the
+// message box.
 bool OpenVendorDatabase(const char* dictionary, const char* file, xvdb& opened) {
   opened = xvopendatabase(dictionary, file, 0);
-  return opened >= 0 && IsKerloDatabase(opened, kVendor);
+  if (opened < 0) {
+    AcadPrintf("%s: Can't open product database \"%s\": %s (%d)\n", KERLO_PLUGIN_TITLE, file ? file : "",
+               OpenResultText(opened), static_cast<int>(opened));
+    return false;
+  }
+  if (!IsKerloDatabase(opened, kVendor)) {
+    AcadPrintf("%s: Can't open product database \"%s\": not a %s product database\n", KERLO_PLUGIN_TITLE,
+               file ? file : "", kVendor);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace

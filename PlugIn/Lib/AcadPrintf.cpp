@@ -1,5 +1,6 @@
 #include "AcadPrintf.h"
 
+#include "CommandLineRepeats.h"
 #include "TempBstr.h"
 
 #include <acad/acutPrint.h>
@@ -20,6 +21,7 @@ int AcadPrintf(const char* format, ...) {
   int length = vsnprintf(text, sizeof(text), format, args);
   va_end(args);
   if (length < 0) text[0] = '\0';
+  if (!CommandLineRepeatsLeftOut::ToPrint(text)) return 0;
   TempBstr wide(text);
   if (!wide.Get()) return -1;
   // The formatted text is an argument, never a format: a "%" in it prints as is.

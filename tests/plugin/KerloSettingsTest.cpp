@@ -6,6 +6,8 @@
 #include "KerloAppEnvironment.h"
 #include "LoopbackHttpServer.h"
 #include "MessageBoxAnswers.h"
+#include "TempFolder.h"
+#include "Transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -307,20 +309,64 @@ TEST_F(KerloSettings, AChosenLocalDatabaseOpens) {
   EXPECT_STREQ(app.TK_DB_Local_Name, vendor.c_str());
 }
 
-TEST_F(KerloSettings, AForeignLocalDatabaseIsRefusedWithItsMessage) {
-  std::string other = KerloAppEnvironment::ProgramFolder() + "\\plugin_fixtures\\other.zvd";
-  ASSERT_TRUE(env.registry.SetString(false, "TK_DB_Local_Name", other));
+struct RefusedDatabaseCase {
+  const char* name;
+  bool damaged;        // a copy of the sample with one byte changed, else a foreign database
+  const char* reason;  // as the command line gives it
+};
+
+class KerloSettingsRefusedDatabase : public KerloSettings,
+                                     public testing::WithParamInterface<RefusedDatabaseCase> {
+protected:
+  std::string File() {
+    if (!GetParam().damaged) return KerloAppEnvironment::ProgramFolder() + "\\plugin_fixtures\\other.zvd";
+    std::string bytes;
+    EXPECT_TRUE(TempFolder::ReadFile(KerloAppEnvironment::DefaultDatabase(), bytes));
+    EXPECT_GT(bytes.size(), 200u);
+    if (bytes.size() > 200) bytes[200] = static_cast<char>(bytes[200] ^ 0x5A);
+    std::string path = folder.file("damaged.zvd");
+    EXPECT_TRUE(TempFolder::WriteFile(path, bytes));
+    return path;
+  }
+  TempFolder folder;
+};
+
+// A chosen file that does not open is named with the reason on the command
+// line beside the box, and the start falls back to the default file as for a
+// missing one: the broken name is not saved, so the next start is quiet.
+TEST_P(KerloSettingsRefusedDatabase, IsNamedOnceAndTheDefaultFileOpens) {
+  const std::string file = File();
+  ASSERT_TRUE(env.registry.SetString(false, "TK_DB_Local_Name", file));
+  Transcript transcript;
   MessageBoxAnswers answers(1);
   {
     KerloApp app;
-    EXPECT_LT(app.Database, 0);
+    EXPECT_GE(app.Database, 0);
     EXPECT_EQ(app.DatabaseType, 1u);
+    EXPECT_STREQ(app.TK_DB_Local_Name, KerloAppEnvironment::DefaultDatabase().c_str());
+    EXPECT_STREQ(app.TK_DB_Name, app.TK_DB_Local_Name);
   }
   std::vector<ShownBox> boxes = answers.Boxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Can't open product database");
   EXPECT_EQ(boxes[0].caption, "Kerlo Tarnvik plugin");
+  EXPECT_EQ(transcript.text(), "Kerlo Tarnvik plugin: Can't open product database \"" + file + "\": " +
+                                   GetParam().reason + "\n");
+  std::string s;
+  EXPECT_TRUE(env.registry.GetString("TK_DB_Local_Name", s));
+  EXPECT_EQ(s, KerloAppEnvironment::DefaultDatabase());
+
+  transcript.clear();
+  { KerloApp next; }
+  EXPECT_EQ(answers.Boxes().size(), 1u) << "no box at the next start";
+  EXPECT_EQ(transcript.text(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, KerloSettingsRefusedDatabase,
+                         testing::Values(RefusedDatabaseCase{"Foreign", false, "not a Kerlo product database"},
+                                         RefusedDatabaseCase{"Damaged", true,
+                                                             "not a product database, or damaged (-4)"}),
+                         [](const testing::TestParamInfo<RefusedDatabaseCase>& info) { return info.param.name; });
 
 struct NoServiceCase {
   const char* name;

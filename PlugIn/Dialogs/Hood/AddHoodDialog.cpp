@@ -79,8 +79,13 @@ int AddHoodDialog::InitControls() {
   auto add = [&](PDialogControl* control) { result += AddControl(control); };
   auto item = [&](int id) { return GetItem(id); };
 
+  // The database that is open, not the one asked for: a switch that failed
+  // left the app's database in place, and without one nothing is named (a
+  // blank, since an empty text would leave the template's placeholder).
   const char* databaseName = LocalDatabasePath;
-  if (static_cast<int>(DatabaseType) != KERLO_DB_LOCAL)
+  if (App && App->GetDatabase() < 0)
+    databaseName = " ";
+  else if (App ? App->GetDatabaseType() != KERLO_DB_LOCAL : static_cast<int>(DatabaseType) != KERLO_DB_LOCAL)
     databaseName = App ? App->GetInternetDatabaseSourceName() : "";
   add(new PDialogControlStaticText(item(IDC_HOOD_DB_NAME), PDC_STATE_NORMAL, "", databaseName));
   add(new PDialogControlStaticText(item(IDC_HOOD_TYPE_LABEL), PDC_STATE_NORMAL, "", "Type"));

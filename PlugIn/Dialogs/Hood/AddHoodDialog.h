@@ -8,6 +8,7 @@
 #pragma once
 
 #include "ComboListData.h"
+#include "CommandLineRepeats.h"
 #include "HoodValues.h"
 #include "KerloPaths.h"
 #include "NodeListData.h"
@@ -49,6 +50,9 @@ class AddHoodDialog : public PDialog {
   char ModelParams[HOOD_PARAMS_SIZE];
   KerloApp* App;
   bool Busy;
+  // What the repaints and updates print reaches the command line once per
+  // dialog (a database that does not open, a model that cannot be had).
+  CommandLineRepeatsLeftOut RepeatsLeftOut;
 
  private:
   void OnCommand(int id, int code);

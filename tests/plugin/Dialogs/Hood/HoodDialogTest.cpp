@@ -581,6 +581,31 @@ TEST_F(HoodDialog, SettingsOutsideTheirDomainOpenWithTheDefaults) {
   EXPECT_EQ(Text(shown, IDC_HOOD_TOP), "");
 }
 
+// Without an open database the dialog names none, and the preview's failure
+// reaches the command line once, however often the dialog repaints.
+TEST_F(HoodDialog, WithoutADatabaseTheFailureIsPrintedOncePerDialog) {
+  xvclosedatabase(app->Database);
+  app->Database = -1;
+  acstubEchoTranscript(0);
+  acstubClearTranscript();
+  DialogRun run = RunDialog(*app, {Action::Snapshot(), Action::Check(IDC_HOOD_LOGO, false),
+                                   Action::Check(IDC_HOOD_LOGO, true), Action::Check(IDC_NORTH_VISIBLE, false),
+                                   Action::Snapshot(), Action::Cancel()});
+  ExpectClean(run);
+  ASSERT_EQ(run.snapshots.size(), 2u);
+  EXPECT_EQ(Text(run.snapshots[0], IDC_HOOD_DB_NAME), " ") << "no file named, not the template's text";
+  EXPECT_TRUE(Control(run.snapshots[1], IDC_HOOD_PRODUCT).items.empty());
+  const std::string printed = acstubTranscriptText();
+  const std::string line = "Kerlo Tarnvik plugin: Can't open product database\n";
+  const size_t first = printed.find(line);
+  EXPECT_NE(first, std::string::npos) << printed;
+  EXPECT_EQ(printed.find(line, first + 1), std::string::npos) << printed;
+  // A new dialog says it again.
+  acstubClearTranscript();
+  RunDialog(*app, {Action::Cancel()});
+  EXPECT_NE(acstubTranscriptText().find(line), std::string::npos);
+}
+
 TEST_F(HoodDialog, ClosingByTheTitleBarCancels) {
   DialogRun run = RunDialog(*app, {Action::Close()});
   ExpectClean(run);
