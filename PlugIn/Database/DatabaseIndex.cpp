@@ -1,6 +1,7 @@
 #include "DatabaseIndex.h"
 
 #include "UpdateService.h"
+#include "XmlNesting.h"
 
 #include <ticpp.h>
 
@@ -24,6 +25,8 @@ std::string IndexTextToUtf8(const void* data, size_t size) {
 
 bool ChooseIndexDatabaseName(const std::string& utf8, std::string& name) {
   name.clear();
+  // Refused before parsing: the parser would follow the nesting down.
+  if (XmlNestingDepth(utf8) > XML_NESTING_LIMIT) throw ticpp::Exception("The index nests too deeply.");
   ticpp::Document index;
   index.Parse(utf8);
   ticpp::Element products = index.FirstChildElement().FirstChildElement("products");

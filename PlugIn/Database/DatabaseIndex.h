@@ -12,6 +12,7 @@ std::string IndexTextToUtf8(const void* data, size_t size);
 
 // Walks the "FileUpdate" entries in order and gives the first "Name" that
 // begins with "Kerlo_" (any case) and is acceptable as a file name. Throws
-// ticpp::Exception when the text does not parse, "products" is missing or an
-// examined entry has no or an empty "Name". false when no name is chosen.
+// ticpp::Exception when the text does not parse (or nests too deeply to be
+// parsed), "products" is missing or an examined entry has no or an empty
+// "Name". false when no name is chosen.
 bool ChooseIndexDatabaseName(const std::string& utf8, std::string& name);

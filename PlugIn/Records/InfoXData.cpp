@@ -4,20 +4,24 @@
 #include "ReportException.h"
 #include "TextBuilder.h"
 #include "XData.h"
+#include "XmlNesting.h"
 
 #include <windows.h>
 
 #include <math.h>
+#include <stdio.h>
 
 namespace {
 
-enum { ENTRY_LIMIT = 254, PIECE_BUFFER = 256 };
+enum { ENTRY_LIMIT = 254 };
 
-std::string PiecePrefix(int number) {
-  std::string prefix;
-  AppendFormat(prefix, "L%d=", number);
-  return prefix;
+std::string PieceKey(int number) {
+  std::string key;
+  AppendFormat(key, "L%d", number);
+  return key;
 }
+
+std::string PiecePrefix(int number) { return PieceKey(number) + "="; }
 
 // "Lines" as a piece count: truncated toward zero, kept within int.
 int PieceCount(double lines) {
@@ -80,22 +84,28 @@ int ReadXData(KerloApp*, AcDbObjectId id, ticpp::Element* parent, ticpp::Element
   if (!parent || !out || parent->IsNull()) return -1;
   ObjectHolder<AcDbObject> object(id, AcDb::kForRead);
   if (!object) return -1;
-  double lines = 0;
-  if (GetXDataDouble(object.get(), KERLO_XDATA_APP, "Lines", lines) < 0) return -1;
+  // The entries are read once: a record of many pieces costs one pass.
+  XDataValues entries;
+  if (GetXDataValues(object.get(), KERLO_XDATA_APP, entries) < 0) return -1;
+  XDataValues::const_iterator count = entries.find("Lines");
+  if (count == entries.end()) return -1;
   try {
+    double lines = 0;
+    if (sscanf(count->second.c_str(), "%lf", &lines) != 1) lines = 0;
     std::string text;
-    int count = PieceCount(lines);
-    for (int n = 1; n <= count; ++n) {
-      std::string key;
-      AppendFormat(key, "L%d", n);
-      char value[PIECE_BUFFER];
-      if (GetXDataValue(object.get(), KERLO_XDATA_APP, key.c_str(), value, PIECE_BUFFER - 1) < 0) {
+    const int pieces = PieceCount(lines);
+    for (int n = 1; n <= pieces; ++n) {
+      XDataValues::const_iterator piece = entries.find(PieceKey(n));
+      if (piece == entries.end()) {
         std::string message;
-        AppendFormat(message, "XData value '%s' is misssing", key.c_str());
+        AppendFormat(message, "XData value '%s' is misssing", PieceKey(n).c_str());
         throw message;
       }
-      text += value;
+      // As a C text: a piece ends at a NUL, as it always has.
+      text += piece->second.c_str();
     }
+    // Refused before parsing: the parser would follow the nesting down.
+    if (XmlNestingDepth(text) > XML_NESTING_LIMIT) throw std::string("XData record nested too deeply");
     ticpp::Document document;
     document.Parse(text);
     ticpp::Element record = document.FirstChildElement();

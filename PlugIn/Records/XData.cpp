@@ -49,6 +49,24 @@ void NarrowText(const resbuf* item, char (&buffer)[XDATA_ENTRY_BUFFER]) {
   buffer[XDATA_ENTRY_BUFFER - 1] = 0;
 }
 
+// Calls visit with the text of each string entry of the application, in
+// chain order. 0; -1 missing argument; -2 no XData of the application.
+template <class Visit>
+int VisitStrings(const AcDbObject* object, const char* app, Visit visit) {
+  if (!object || !app) return -1;
+  TempBstr wideApp(app);
+  if (!wideApp.Get()) return -1;
+  Chain chain(object->xData(wideApp.Get()));
+  if (!chain.head()) return -2;
+  for (const resbuf* item = chain.head()->rbnext; item; item = item->rbnext) {
+    if (!IsString(item)) continue;
+    char text[XDATA_ENTRY_BUFFER];
+    NarrowText(item, text);
+    visit(text);
+  }
+  return 0;
+}
+
 // True when the item is a keyed entry with that key; its value in value.
 bool HasKey(const resbuf* item, const char* key, char (&value)[XDATA_ENTRY_BUFFER], int* length = nullptr) {
   if (!IsString(item)) return false;
@@ -272,16 +290,19 @@ int ReplaceXDataStrings(AcDbObject* object, const char* app, const std::vector<s
 }
 
 int GetXDataText(const AcDbObject* object, const char* app, std::string& out) {
-  if (!object || !app) return -1;
-  TempBstr wideApp(app);
-  if (!wideApp.Get()) return -1;
-  Chain chain(object->xData(wideApp.Get()));
-  if (!chain.head()) return -2;
-  for (const resbuf* item = chain.head()->rbnext; item; item = item->rbnext) {
-    if (!IsString(item)) continue;
-    char text[XDATA_ENTRY_BUFFER];
-    NarrowText(item, text);
-    AppendText(out, text);
-  }
-  return 0;
+  return VisitStrings(object, app, [&out](const char* text) { AppendText(out, text); });
+}
+
+bool XDataKeyLess::operator()(const std::string& a, const std::string& b) const {
+  return _stricmp(a.c_str(), b.c_str()) < 0;
+}
+
+int GetXDataValues(const AcDbObject* object, const char* app, XDataValues& out) {
+  out.clear();
+  return VisitStrings(object, app, [&out](const char* text) {
+    char key[KEY_BUFFER];
+    char value[XDATA_ENTRY_BUFFER];
+    int length = ParseXDataEntry(text, key, KEY_BUFFER, value, XDATA_ENTRY_BUFFER);
+    if (length >= 0) out.insert(std::make_pair(std::string(key), std::string(value, static_cast<size_t>(length))));
+  });
 }

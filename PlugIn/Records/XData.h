@@ -13,6 +13,7 @@
 #include <acad/AcDbObject.h>
 #include <acad/AcGe.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,16 @@ int AppendXDataString(AcDbObject* object, const char* app, const char* text);
 // 0: every string entry's text appended to out in chain order (out is not
 // cleared first); -2 no XData of the application.
 int GetXDataText(const AcDbObject* object, const char* app, std::string& out);
+
+// Keys compared without regard to case.
+struct XDataKeyLess {
+  bool operator()(const std::string& a, const std::string& b) const;
+};
+typedef std::map<std::string, std::string, XDataKeyLess> XDataValues;
+// Every keyed entry of the application in one reading of the object's XData
+// (a key that repeats keeps its first value, as GetXDataValue gives it). 0;
+// -1 missing argument; -2 no XData of the application (out then empty).
+int GetXDataValues(const AcDbObject* object, const char* app, XDataValues& out);
 
 // The same for the object of a handle text in the working drawing, under the
 // application "KRLO". Throw a text when the drawing, the object or its open

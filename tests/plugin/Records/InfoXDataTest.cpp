@@ -6,7 +6,9 @@
 #include "XData.h"
 
 #include <ticpp.h>
+#include <windows.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -232,4 +234,151 @@ TEST_F(InfoXDataTest, AFailedWriteKeepsTheOldRecordWhole) {
   }
   EXPECT_GT(failures, 3);
   EXPECT_GT(successes, 0);
+}
+
+// Records as they arrive in other people's drawings: cut short, changed byte
+// by byte, nested deeply, grown huge, or of another kind. Every read gives 0
+// with one element added, or -1 with nothing added; it never ends the process
+// or hangs, and it changes nothing on the object.
+class InfoXDataSweep : public InfoXDataTest {
+protected:
+  // Stores the entries, reads them back, and checks that the result is clear
+  // and that the object still holds exactly what was stored. The result.
+  int ReadStored(const std::vector<std::string>& entries, std::string* text = nullptr) {
+    PutEntries(entries);
+    const std::vector<std::string> stored = Entries();
+    acstubClearTranscript();
+    ticpp::Element parent("block");
+    ticpp::Element out;
+    int rc = ReadXData(nullptr, id_, &parent, &out);
+    EXPECT_TRUE(rc == 0 || rc == -1) << rc;
+    int children = 0;
+    for (ticpp::Element child : parent.ChildElements()) {
+      (void)child;
+      ++children;
+    }
+    EXPECT_EQ(children, rc == 0 ? 1 : 0);
+    if (rc == 0) EXPECT_FALSE(out.Value().empty());
+    EXPECT_EQ(Entries(), stored) << "reading wrote to the object";
+    if (text) *text = rc == 0 ? out.ToString() : "";
+    return rc;
+  }
+
+  static std::string HoodRecord() {
+    return Record("<hood HoodLength_mm=\"2400\" HoodWidth_mm=\"1200\" HoodIHeight_mm=\"555\" "
+                  "HoodHeightOfTop_mm=\"2100\" HoodHeightOfBottom_mm=\"1245\" IHeightCoverBoard_mm=\"300\" "
+                  "IHoodType=\"1\" IHoodID=\"0\" VisibleLogo=\"1\" Indentation=\"1\" VisibleNorth=\"1\" "
+                  "StartingNorth_mm=\"0\" LengthNorth_mm=\"0\" WidthNorth_mm=\"0\" id=\"HMI-1500\">"
+                  "<wlx_class_id>OTP</wlx_class_id><wlx_class_name>dHoodType</wlx_class_name>"
+                  "<family_id>HMI-*</family_id><product_id>HMI-1500</product_id>"
+                  "<svdparams>L=2400;W=1200;H=555;CPH=300;LOG=1;TYP=2;XYI=0;DI=0;LI=0;</svdparams>"
+                  "<info>HMI-1500</info></hood>")
+        .ToString();
+  }
+};
+
+TEST_F(InfoXDataSweep, RecordCutShortAtEveryLength) {
+  const std::string text = HoodRecord();
+  ASSERT_GT(text.size(), 2u * 251) << "spans several pieces";
+  for (size_t n = 0; n <= text.size(); ++n) {
+    SCOPED_TRACE(n);
+    std::string read;
+    const int rc = ReadStored(InfoXDataEntries(text.substr(0, n)), &read);
+    if (n == text.size()) {
+      EXPECT_EQ(rc, 0);
+      EXPECT_EQ(read, text);
+    }
+  }
+  // Entries lost from the end, the count with them or not.
+  std::vector<std::string> entries = InfoXDataEntries(text);
+  for (size_t kept = 0; kept < entries.size(); ++kept) {
+    std::vector<std::string> cut(entries.begin(), entries.begin() + kept);
+    EXPECT_EQ(ReadStored(cut), -1) << kept;
+    cut.push_back(entries.back());
+    EXPECT_EQ(ReadStored(cut), kept + 1 == entries.size() ? 0 : -1) << kept;
+  }
+}
+
+TEST_F(InfoXDataSweep, RandomByteChanges) {
+  const std::vector<std::string> entries = InfoXDataEntries(HoodRecord());
+  std::mt19937 random(15);
+  int read = 0, refused = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::vector<std::string> changed = entries;
+    const int changes = 1 + static_cast<int>(random() % 4);
+    for (int c = 0; c < changes; ++c) {
+      std::string& entry = changed[random() % changed.size()];
+      if (entry.empty()) continue;
+      entry[random() % entry.size()] = static_cast<char>(1 + random() % 255);
+    }
+    SCOPED_TRACE(round);
+    (ReadStored(changed) == 0 ? read : refused)++;
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(read, 0);
+}
+
+TEST_F(InfoXDataSweep, DeepNestingIsRefusedBeforeItIsParsed) {
+  struct Case {
+    int depth;  // elements inside the record
+    int rc;
+  } cases[] = {{10, 0}, {63, 0}, {64, -1}, {1000, -1}, {200000, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.depth);
+    std::string text = "<hood>";
+    for (int i = 0; i < c.depth; ++i) text += "<a>";
+    for (int i = 0; i < c.depth; ++i) text += "</a>";
+    text += "</hood>";
+    EXPECT_EQ(ReadStored(InfoXDataEntries(text)), c.rc);
+    if (c.rc < 0)
+      EXPECT_NE(Transcript().find("ReadXData XData record nested too deeply"), std::string::npos) << Transcript();
+  }
+  // Unclosed, or with ">" and "/>" inside attribute values: still counted.
+  std::string unclosed = "<hood>";
+  for (int i = 0; i < 5000; ++i) unclosed += "<a x=\"/>\">";
+  EXPECT_EQ(ReadStored(InfoXDataEntries(unclosed)), -1);
+  EXPECT_NE(Transcript().find("nested too deeply"), std::string::npos) << Transcript();
+}
+
+TEST_F(InfoXDataSweep, HugeRecordsAndCounts) {
+  // A huge attribute reads back whole, in one pass over the entries.
+  const std::string huge = Record("<hood a=\"" + std::string(1 << 20, 'h') + "\"/>").ToString();
+  std::string read;
+  EXPECT_EQ(ReadStored(InfoXDataEntries(huge), &read), 0);
+  EXPECT_EQ(read, huge);
+  // Counts far beyond the pieces there are.
+  for (const char* count : {"Lines=1000000", "Lines=1e300", "Lines=inf", "Lines=-1", "Lines=nan", "Lines=2"}) {
+    SCOPED_TRACE(count);
+    EXPECT_EQ(ReadStored({"L1=<hood/>", count}), -1);
+  }
+  EXPECT_EQ(ReadStored({"L1=<hood ", "L2=/>", "Lines=2.9"}), 0) << "a count is truncated";
+}
+
+TEST_F(InfoXDataSweep, RecordsOfAnotherKind) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> entries;
+    int rc;
+    const char* element;  // the element added on 0
+  } cases[] = {
+      {"a light where a hood was", {"L1=<light id=\"L\"/>", "Lines=1"}, 0, "light"},
+      {"a label's text record", {"L1=<text>A&amp;B</text>", "Lines=1"}, 0, "text"},
+      {"only a declaration", {"L1=<?xml version=\"1.0\"?>", "Lines=1"}, -1, ""},
+      {"only a comment", {"L1=<!-- nothing -->", "Lines=1"}, -1, ""},
+      {"plain text", {"L1=just words", "Lines=1"}, -1, ""},
+      {"two roots", {"L1=<a/><b/>", "Lines=1"}, 0, "a"},
+      {"a document type", {"L1=<!DOCTYPE hood [<!ENTITY x \"y\">]><hood>&x;</hood>", "Lines=1"}, -1, ""},
+      {"keys in other case", {"l1=<hood/>", "LINES=1"}, 0, "hood"},
+      {"a repeated piece", {"L1=<hood/>", "L1=<other/>", "Lines=1"}, 0, "hood"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutEntries(c.entries);
+    ticpp::Element parent("block");
+    ticpp::Element out;
+    const int rc = ReadXData(nullptr, id_, &parent, &out);
+    EXPECT_EQ(rc, c.rc);
+    if (rc == 0) EXPECT_EQ(out.Value(), c.element);
+    EXPECT_EQ(ReadStored(c.entries), c.rc);
+  }
 }
