@@ -32,7 +32,7 @@ int PieceCount(double lines) {
 
 }  // namespace
 
-std::vector<std::string> InfoXDataEntries(const std::string& text) {
+std::vector<std::string> InfoXDataEntries(const std::string& text, unsigned codePage) {
   std::vector<std::string> entries;
   size_t at = 0;
   int number = 0;
@@ -45,7 +45,7 @@ std::vector<std::string> InfoXDataEntries(const std::string& text) {
         break;
       }
       // A lead byte goes with its trail byte, or waits for the next piece.
-      if (IsDBCSLeadByte(static_cast<BYTE>(c)) && at + 1 < text.size()) {
+      if (IsDBCSLeadByteEx(codePage, static_cast<BYTE>(c)) && at + 1 < text.size()) {
         if (entry.size() + 2 > ENTRY_LIMIT) break;
         entry += c;
         entry += text[at + 1];

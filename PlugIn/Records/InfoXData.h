@@ -16,8 +16,9 @@ class KerloApp;
 
 // The entries that hold text, in order, the count entry last. A carriage
 // return or line feed ends a piece and is not stored; a piece never ends
-// between the two bytes of a double-byte character.
-std::vector<std::string> InfoXDataEntries(const std::string& text);
+// between the two bytes of a double-byte character of the code page (0: the
+// ANSI code page, in which the records are kept).
+std::vector<std::string> InfoXDataEntries(const std::string& text, unsigned codePage = 0);
 
 // Stores the record (without its first "fk_model" child) on the object in
 // place of every string entry of "Kerlo", in one change of its XData: when it

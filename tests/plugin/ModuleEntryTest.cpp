@@ -72,6 +72,26 @@ TEST_F(ModuleEntryTest, InitialisationRegistersTheCommandsThatExistAndTheService
   EXPECT_FALSE(acrxServiceIsRegistered(L"KRLO"));
 }
 
+// Loaded under its own file name, the module makes its folder the current one
+// when it is initialised: files it names without a folder are found there.
+TEST_F(ModuleEntryTest, InitialisationMakesTheModulesFolderTheCurrentOne) {
+  const std::string before = CurrentDirectory();
+  HMODULE module = LoadLibraryA((ProgramFolder() + "\\Kerlo_R25_x64.arx").c_str());
+  ASSERT_NE(module, nullptr);
+  auto entry = reinterpret_cast<AcRx::AppRetCode (*)(AcRx::AppMsgCode, void*)>(
+      reinterpret_cast<void*>(GetProcAddress(module, "acrxEntryPoint")));
+  ASSERT_NE(entry, nullptr);
+  {
+    TempFolder elsewhere;
+    ASSERT_TRUE(SetCurrentDirectoryA(elsewhere.path().c_str()));
+    EXPECT_EQ(entry(AcRx::kInitAppMsg, nullptr), AcRx::kRetOK);
+    EXPECT_EQ(Upper(CurrentDirectory()), Upper(ProgramFolder()));
+    EXPECT_EQ(entry(AcRx::kUnloadAppMsg, nullptr), AcRx::kRetOK);
+  }
+  SetCurrentDirectoryA(before.c_str());
+  FreeLibrary(module);
+}
+
 TEST_F(ModuleEntryTest, OtherMessagesChangeNothing) {
   ASSERT_EQ(KerloEntryPoint(AcRx::kInitAppMsg, nullptr), AcRx::kRetOK);
   for (AcRx::AppMsgCode message : {AcRx::kNullMsg, AcRx::kLoadDwgMsg, AcRx::kUnloadDwgMsg, AcRx::kQuitMsg,

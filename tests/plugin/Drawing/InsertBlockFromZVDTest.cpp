@@ -2,6 +2,7 @@
 // product's model, the reference placed where the user points and set to its
 // height, the record stored on it, edits that point the reference at a new
 // block, and the failures, each reported under the operation's name.
+#include "DrawModel.h"
 #include "DrawingSession.h"
 #include "InfoXData.h"
 #include "KerloApp.h"
@@ -159,6 +160,90 @@ TEST_F(InsertBlockTest, HeightComesFromTheAdjustmentOrTheTopOfTheHood) {
     ticpp::Element stored = StoredElement(id);
     EXPECT_EQ(stored.HasAttribute("AdjustHeight_mm"), c.adjustStays);
     EXPECT_EQ(stored.GetAttribute("id"), stored.FirstChildElement("product_id").GetText());
+  }
+}
+
+namespace {
+
+// The first three corners of every face, in order: of a model as the block
+// builder walks it, and of the faces of a block.
+std::vector<AcGePoint3d> ModelCorners(const fk_model* model) {
+  std::vector<AcGePoint3d> corners;
+  for (int p = 0; p + 2 < model->count;) {
+    const fk_model_item* item = &model->items[p];
+    if (item->code != FK_FACE_FIRST) {
+      ++p;
+      continue;
+    }
+    for (int k = 0; k < 3; ++k) corners.emplace_back(item[k].x, item[k].y, item[k].z);
+    p += item[2].code == FK_FACE_NEXT && p + 3 < model->count ? 4 : 3;
+  }
+  return corners;
+}
+
+std::vector<AcGePoint3d> BlockCorners(AcDbObjectId block) {
+  std::vector<AcGePoint3d> corners;
+  AcDbBlockTableRecord* rec = nullptr;
+  if (acdbOpenObject(rec, block, AcDb::kForRead) != Acad::eOk) return corners;
+  AcDbBlockTableRecordIterator* it = nullptr;
+  rec->newIterator(it);
+  for (; !it->done(); it->step()) {
+    AcDbEntity* e = nullptr;
+    if (it->getEntity(e) != Acad::eOk) continue;
+    if (AcDbFace* face = AcDbFace::cast(e))
+      for (Adesk::UInt16 k = 0; k < 3; ++k) {
+        AcGePoint3d corner;
+        face->getVertexAt(k, corner);
+        corners.push_back(corner);
+      }
+    e->close();
+  }
+  delete it;
+  rec->close();
+  return corners;
+}
+
+bool SameCorners(const std::vector<AcGePoint3d>& a, const std::vector<AcGePoint3d>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].distanceTo(b[i]) > 1e-6) return false;
+  return true;
+}
+
+}  // namespace
+
+TEST_F(InsertBlockTest, ASupplyDeviceStandsAQuarterTurnFromItsModel) {
+  const double kQuarterTurn[16] = {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  struct Case {
+    const char* name;
+    std::string record;
+    const char* cls;
+    const char* family;
+    const char* product;
+    const char* params;
+    bool turned;
+  } cases[] = {{"supply device", SupplyDevice(nullptr), "ASD", "CDR-*", "CDR-160", nullptr, true},
+               {"hood", kHood, "OTP", "HMI-*", "HMI-1500", "L=2400;W=1200;H=555;", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The faces the product's model gives, as they are and quarter-turned.
+    std::vector<AcGePoint3d> asModelled, turned;
+    {
+      GeometryModel model;
+      ASSERT_GE(DrawModel(nullptr, nullptr, nullptr, model.Get(), app_->Database, c.product, c.cls, c.family,
+                          nullptr, c.params, 0, 0, MODEL_PICTURE_FACES, true, MODEL_VIEW_DEFAULT, 1.0, 0.0, 0.0),
+                0);
+      asModelled = ModelCorners(model.Get());
+      ASSERT_EQ(fk_model_trans_to_cs(model.Get(), kQuarterTurn), 0);
+      turned = ModelCorners(model.Get());
+    }
+    ASSERT_FALSE(asModelled.empty());
+    ASSERT_FALSE(SameCorners(asModelled, turned)) << "the turn moves the faces";
+    AcDbObjectId id;
+    ASSERT_EQ(Place(c.record, id), 0) << Transcript();
+    const std::vector<AcGePoint3d> placed = BlockCorners(BlockOf(id));
+    EXPECT_TRUE(SameCorners(placed, c.turned ? turned : asModelled));
+    EXPECT_FALSE(SameCorners(placed, c.turned ? asModelled : turned));
   }
 }
 

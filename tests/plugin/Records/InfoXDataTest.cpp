@@ -107,6 +107,39 @@ TEST(InfoXDataEntries, LineBreaksEndAPieceAndAreNotStored) {
             (std::vector<std::string>{"L1=ab", "L2=cd", "L3=", "L4=ef", "Lines=4"}));
 }
 
+// Under a double-byte code page (932 here) a piece never ends between the
+// lead and the trail byte of a character, whatever falls at the cut.
+TEST(InfoXDataEntries, PiecesNeverEndInsideADoubleByteCharacter) {
+  const unsigned kShiftJis = 932;
+  const std::string kCharacter = "\x82\xA0";
+  ASSERT_TRUE(IsDBCSLeadByteEx(kShiftJis, 0x82)) << "code page 932 is known";
+  for (size_t single = 0; single <= 260; ++single) {
+    SCOPED_TRACE(single);
+    std::string text(single, 'a');
+    for (int i = 0; i < 300; ++i) text += kCharacter;
+    const std::vector<std::string> entries = InfoXDataEntries(text, kShiftJis);
+    std::string joined;
+    for (size_t n = 0; n + 1 < entries.size(); ++n) {
+      const std::string prefix = "L" + std::to_string(n + 1) + "=";
+      ASSERT_EQ(entries[n].compare(0, prefix.size(), prefix), 0) << entries[n];
+      ASSERT_LE(entries[n].size(), 254u);
+      const std::string piece = entries[n].substr(prefix.size());
+      // Walked character by character, the piece ends where a character ends.
+      size_t at = 0;
+      while (at < piece.size()) at += IsDBCSLeadByteEx(kShiftJis, static_cast<BYTE>(piece[at])) ? 2 : 1;
+      EXPECT_EQ(at, piece.size()) << "piece " << n + 1 << " ends after a lead byte";
+      joined += piece;
+    }
+    EXPECT_EQ(joined, text);
+    EXPECT_EQ(entries.back(), "Lines=" + std::to_string(entries.size() - 1));
+  }
+  // A single-byte code page fills every piece: 0x82 is a character of its own.
+  std::string text(250, 'a');
+  text += kCharacter;
+  EXPECT_EQ(InfoXDataEntries(text, 1252)[0].size(), 254u);
+  EXPECT_EQ(InfoXDataEntries(text, kShiftJis)[0].size(), 253u);
+}
+
 TEST_F(InfoXDataTest, RecordReadsBackAsWritten) {
   ticpp::Element record = Record("<hood HoodLength_mm=\"2400\" id=\"HMI-1500\"><product_id>A&amp;B</product_id></hood>");
   ASSERT_EQ(WriteXData(nullptr, id_, record), 0);
