@@ -39,7 +39,6 @@ void UnregisterDeviceDiagramClass();
 // context at (x, y) with the size given, the airflow (l/s, NULLDOUBLE: none)
 // as operating point; flag 1 total pressures, 0 static pressures. -1 without
 // a device context, with an invalid database handle (negative as a signed
-// 16-bit value), without an object id, when the record is missing, or while
-// the calculation library offers no diagram; else 0.
+// 16-bit value), without an object id or when the record is missing; else 0.
 int DrawProductDiagram(HDC dc, uint16_t db, int x, int y, int width, int height, const char* cls, const char* id,
                        double airflow, int flag);
