@@ -19,7 +19,9 @@
 #include "zvd_code.h"
 #include "zvdcore.h"
 #include "zvdf.h"
+#include "zvdf_copy.h"
 #include "zvdg.h"
+#include "zvdidset.h"
 #include "zvfm.h"
 
 #define ZVD129_VERSION 129

@@ -33,6 +33,9 @@ const char* const kExports[] = {
     "zvdf_copyproductcodew", "zvdf_copyproductdesc", "zvdf_copyproductdescw", "zvdf_copyweblink",
     "zvdf_copyweblinkw", "zvdf_check_shapedata", "zvdf_load_shapedata", "zvdf_load_ductsize",
     "zvdf_load_installationdef",
+    // copying and deleting products, id sets
+    "zvdf_copy_recs", "zvdf_delete_recs", "zvdidset_init", "zvdidset_reset", "zvdidset_release",
+    "zvdidset_set_wildchars", "zvdidset_set_separators", "zvdidset_read", "zvdidset_adjust", "zvdidset_findatt",
     // family member lists
     "zvfm_init", "zvfm_reset", "zvfm_release", "zvfm_is_codeparam_separator", "zvfm_is_member", "zvfm_add",
     "zvfm_read", "zvfm_get", "zvfm_initw", "zvfm_resetw", "zvfm_releasew", "zvfm_is_memberw", "zvfm_addw",

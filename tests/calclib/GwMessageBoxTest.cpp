@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "MessageBoxes.h"
 #include "gw_msgbox.h"
 #include "zvca_basic.h"
 
@@ -25,19 +26,8 @@ SeenBox seen;
 HWND otherWindow = nullptr;  // a window of this thread that is not the owner
 int answer = IDOK;
 
-BOOL CALLBACK FindBox(HWND window, LPARAM result) {
-  char name[32] = {0};
-  GetClassNameA(window, name, sizeof name);
-  if (strcmp(name, "#32770") == 0 && IsWindowVisible(window)) {
-    *reinterpret_cast<HWND*>(result) = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 void CALLBACK PlayUser(HWND, UINT, UINT_PTR, DWORD) {
-  HWND box = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&box));
+  HWND box = calclibtest::FindThreadMessageBox();
   if (!box) return;
   ++seen.count;
   char buffer[512] = {0};
