@@ -22,6 +22,7 @@
 #include "zvdf_copy.h"
 #include "zvdg.h"
 #include "zvdidset.h"
+#include "zvdshapepic.h"
 #include "zvfm.h"
 
 #define ZVD129_VERSION 129

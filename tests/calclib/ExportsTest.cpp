@@ -53,6 +53,10 @@ const char* const kExports[] = {
     "L2dg_resize_default", "L2dg_create_drawing_tools", "L2dg_destroy_drawing_tools", "L2dg_diagram_proc",
     "L2dg_initdiagramdata", "L2dg_draw_diagram", "L2dg_fillsizeLB", "L2dg_update_from_list",
     "L2dg_fill_parameter_combo", "L2dg_update_parameter_combo",
+    // shape pictures
+    "zvdshapepic_init", "zvdshapepic_picproc", "zvdshapepic_draw", "zvdshapepic_set_title", "zvdshapepic_release",
+    "zvdshapepic_resize", "zvdshapepic_resize_default", "zvdshapepic_initdata", "zvdshapepic_fillsizeLB",
+    "zvdshapepic_update_from_list", "zvdshapepic_create_drawing_tools", "zvdshapepic_destroy_drawing_tools",
     // version
     "zvd129_version_nmb",
 };

@@ -1,0 +1,294 @@
+// Drawings of single shape codes against hand-worked positions: dimension
+// texts and key lines in picture units of the default layout, for a few codes
+// of each family, with the switches and value counts that change them.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ShapeRecorder.h"
+#include "shape_state.h"
+#include "zvdshapepic.h"
+
+using calclibtest::Drawing;
+using calclibtest::RecordDrawing;
+
+namespace {
+class ShapeDrawings : public testing::Test {
+ protected:
+  void SetUp() override {
+    zvdshapepic_init(GetModuleHandleA(nullptr), 0, nullptr, 0);
+    zvdshapepic_create_drawing_tools();
+  }
+  void TearDown() override {
+    zvdshapepic_destroy_drawing_tools();
+    zvdshapepic_release();
+  }
+  void Values(std::initializer_list<int> values) {
+    zvdshapepic_state& s = shapepic_state();
+    memset(s.values, 0, sizeof s.values);
+    short i = 0;
+    for (int v : values) s.values[i++] = static_cast<short>(v);
+    s.valueCount = i;
+  }
+  // A duct record of this width or diameter and height.
+  void Duct(int width, int height = 0) {
+    zvdshapepic_state& s = shapepic_state();
+    memset(s.duct, 0, sizeof s.duct);
+    const short w = static_cast<short>(width), h = static_cast<short>(height);
+    memcpy(s.duct + 2, &w, 2);
+    memcpy(s.duct + 4, &h, 2);
+    s.ductCount = 1;
+  }
+  Drawing Draw() { return RecordDrawing([](HDC dc) { zvdshapepic_draw(dc); }); }
+  static int Count(const Drawing& d, const std::string& text) { return static_cast<int>(d.TextsOf(text).size()); }
+  static int ThickWidth() { return 3; }
+};
+}  // namespace
+
+// Codes 101 to 119.
+
+TEST_F(ShapeDrawings, RoundDiffuser101AndItsTwin111) {
+  Values({101, 160, 370, 255, 40});
+  Drawing d = Draw();
+  EXPECT_TRUE(d.HasText("370", 220, 65));   // rim over (60..380, 65)
+  EXPECT_TRUE(d.HasText("160", 220, 140));  // neck
+  EXPECT_TRUE(d.HasText("255", 220, 400));  // disc
+  EXPECT_TRUE(d.HasText("40", 420, 283));   // skirt height, vertical at x 415 from 240 to 290
+  ASSERT_NE(d.FindCircle(220, 600, 160), nullptr);
+  EXPECT_EQ(d.FindCircle(220, 600, 160)->pen.width, ThickWidth());
+  EXPECT_EQ(d.FindCircle(220, 600, 110)->pen.style, PS_DOT);
+  ASSERT_NE(d.FindSegment(110, 300, 330, 300), nullptr);
+  EXPECT_EQ(d.FindSegment(110, 300, 330, 300)->pen.width, ThickWidth());
+  EXPECT_TRUE(d.HasSegment(160, 240, 95, 290));
+  EXPECT_TRUE(d.HasSegment(380, 270, 380, 55));  // extension line of the rim
+  Values({111, 160, 370, 255, 40});
+  Drawing twin = Draw();
+  EXPECT_EQ(twin.segments.size(), d.segments.size());
+  EXPECT_EQ(twin.AllTexts(), d.AllTexts());
+}
+
+TEST_F(ShapeDrawings, PlenumDiffuser102MissingValuesAndDuct) {
+  Values({102, 400, 200, 450});
+  Drawing d = Draw();
+  EXPECT_EQ(Count(d, "##"), 4);  // disc, box height, neck height, skirt height
+  EXPECT_TRUE(d.HasText("200", 220, 226));  // neck diameter inside the neck
+  EXPECT_TRUE(d.HasText("450", 220, 390));  // rim diameter over the plan
+  Duct(200);
+  Drawing withDuct = Draw();
+  EXPECT_TRUE(withDuct.HasText("200", 25, 143));  // across the left spigot, 85..165 at x 20
+  Values({102, 400, 200, 450, 320, 300, 60, 40});
+  Drawing same = Draw();
+  Values({102, 450, 250, 550, 400, 350, 60, 40});
+  // Another size draws the same lines; only the texts differ.
+  Drawing other = Draw();
+  ASSERT_EQ(same.segments.size(), other.segments.size());
+  for (size_t i = 0; i < same.segments.size(); ++i)
+    EXPECT_TRUE(other.HasSegment(same.segments[i].a.x, same.segments[i].a.y, same.segments[i].b.x,
+                                 same.segments[i].b.y));
+  EXPECT_NE(same.AllTexts(), other.AllTexts());
+}
+
+TEST_F(ShapeDrawings, FacePlate109LabelsTheRectangularDuct) {
+  Values({109, 600, 300});
+  Drawing without = Draw();
+  EXPECT_TRUE(without.TextsOf("400x200").empty());
+  Duct(400, 200);
+  Drawing d = Draw();
+  EXPECT_TRUE(d.HasText("400x200", -25, 418));  // vertical at x -30 across 370..430
+  EXPECT_TRUE(d.HasText("600", 320, 300));
+}
+
+TEST_F(ShapeDrawings, PlenumBox107SwitchesAndCounts) {
+  // 7 values, connection 2: no dimensions 13 to 16.
+  Values({107, 2, 200, 300, 260, 500, 60, 40});
+  Drawing seven = Draw();
+  EXPECT_TRUE(seven.TextsOf("1313").empty());
+  EXPECT_TRUE(seven.HasSegment(40, 168, 60, 168));  // spigot on the left face
+  // 17 values, connection 2: 13, 14 and 16 but not 15.
+  Values({107, 2, 200, 300, 260, 500, 60, 40, 120, 80, 60, 150, 0, 1313, 1414, 1515, 1616});
+  Drawing full = Draw();
+  EXPECT_EQ(Count(full, "1313"), 1);
+  EXPECT_EQ(Count(full, "1414"), 1);
+  EXPECT_EQ(Count(full, "1515"), 0);
+  EXPECT_EQ(Count(full, "1616"), 1);
+  // Exactly 16 values, connection 1: 15 and 16, the latter "##".
+  Values({107, 1, 200, 300, 260, 500, 60, 40, 120, 80, 60, 150, 0, 1313, 1414, 1515});
+  Drawing sixteen = Draw();
+  EXPECT_EQ(Count(sixteen, "1515"), 1);
+  EXPECT_TRUE(sixteen.HasText("##", 210, 420));  // from the connection (160) to the right face (260)
+  EXPECT_NE(sixteen.FindCircle(160, 570, 37), nullptr);
+  // End piece 5: no outline at the outer edge; value 7 = 0 shows value 6 twice.
+  Values({107, 1, 200, 300, 260, 500, 66, 0, 120, 80, 60, 150, 5});
+  Drawing noEnd = Draw();
+  EXPECT_FALSE(noEnd.HasSegment(380, 55, 380, 355));
+  EXPECT_EQ(Count(noEnd, "66"), 2);
+  Values({107, 1, 200, 300, 260, 500, 66, 0, 120, 80, 60, 150, 0});
+  EXPECT_TRUE(Draw().HasSegment(380, 55, 380, 355));
+}
+
+// Codes 120 to 133.
+
+TEST_F(ShapeDrawings, Displacement120HeightAndBaseLine) {
+  Values({120, 200, 300, 500, 300});
+  Drawing five = Draw();
+  EXPECT_FALSE(five.HasSegment(70, 329, 350, 329));
+  EXPECT_TRUE(five.HasText("300", 415, 223));  // value 2 alone, vertical at x 410 from 40 to 370
+  Values({120, 200, 300, 500, 300, 50});
+  Drawing six = Draw();
+  EXPECT_TRUE(six.HasSegment(70, 329, 350, 329));
+  EXPECT_TRUE(six.HasText("350", 415, 223));
+  EXPECT_TRUE(six.HasText("500", 210, 430));  // width over the plan
+  EXPECT_TRUE(six.HasText("200", 210, 480));  // connection
+  EXPECT_TRUE(six.HasText("300", 415, 658));  // depth, 550..730 at x 410
+  EXPECT_NE(six.FindCircle(210, 640, 70), nullptr);
+  EXPECT_TRUE(six.HasSegment(140, 20, 140, 40));
+  EXPECT_TRUE(six.HasSegment(358, 40, 420, 40));
+  Values({120, 200, 300});
+  Drawing three = Draw();
+  EXPECT_EQ(Count(three, "##"), 2);  // width and depth
+  Values({120, 200, 32767, 500, 300, 32767});
+  EXPECT_EQ(Count(Draw(), "65534"), 1);  // summed in 32 bits
+}
+
+TEST_F(ShapeDrawings, Displacement123And129CountsDecide) {
+  Values({123, 200, 520, 900});
+  EXPECT_TRUE(Draw().HasText("900", 415, 223));
+  Values({123, 200, 520, 900, 100});
+  EXPECT_TRUE(Draw().HasText("1000", 415, 223));
+  Values({129, 250, 1200, 750, 550, 80, 100});
+  Drawing band = Draw();
+  EXPECT_TRUE(band.HasSegment(70, 370, 350, 370));
+  EXPECT_TRUE(band.HasSegment(350, 410, 70, 410));
+  EXPECT_TRUE(band.HasText("1300", 415, 243));  // 40..410
+  Values({129, 250, 1200, 750, 550, 80});
+  Drawing plain = Draw();
+  EXPECT_FALSE(plain.HasSegment(350, 410, 70, 410));
+  EXPECT_TRUE(plain.HasText("1200", 415, 223));
+}
+
+TEST_F(ShapeDrawings, Displacement126BaseLineFrom11Values) {
+  Values({126, 250, 250, 250, 1200, 700, 350, 30, 0, 0});
+  Drawing ten = Draw();
+  EXPECT_TRUE(ten.HasText("1200", 435, 328));  // 190..430 at x 430
+  EXPECT_FALSE(ten.HasSegment(70, 400, 350, 400));
+  Values({126, 250, 250, 250, 1200, 700, 350, 30, 0, 0, 100});
+  Drawing eleven = Draw();
+  EXPECT_TRUE(eleven.HasText("1300", 435, 328));
+  EXPECT_TRUE(eleven.HasSegment(70, 400, 350, 400));
+}
+
+TEST_F(ShapeDrawings, SteppedProfile133IsThinWithInwardArrows) {
+  Values({133, 0, 1200, 1080, 60, 30});
+  Drawing d = Draw();
+  for (const auto& s : d.segments) EXPECT_EQ(s.pen.width, 1);
+  EXPECT_TRUE(d.HasSegment(250, 350, 150, 350));
+  // Value 5 from (250, 500) to (150, 500): the first arrowhead points left at 250.
+  EXPECT_TRUE(d.HasPolyline({{262, 506}, {250, 500}, {262, 494}}));
+  EXPECT_TRUE(d.HasPolyline({{138, 506}, {150, 500}, {138, 494}}));
+  EXPECT_TRUE(d.HasText("30", 200, 500));
+  // Value 4 from (350, 400) up to (350, 350): arrowheads at 400 up, at 350 down.
+  EXPECT_TRUE(d.HasPolyline({{344, 412}, {350, 400}, {356, 412}}));
+  EXPECT_TRUE(d.HasText("60", 355, 393));
+}
+
+// Codes 140 to 192.
+
+TEST_F(ShapeDrawings, CeilingProfile165ToScale) {
+  Values({165, 1800, 300, 250, 0, 90});
+  Duct(125);
+  Drawing d = Draw();
+  EXPECT_TRUE(d.HasSegment(150, 200, 350, 200));  // top edge, W = 200
+  EXPECT_TRUE(d.HasSegment(350, 200, 350, 313));  // right side down to Hs = 113
+  EXPECT_TRUE(d.HasSegment(203, 366, 297, 366));  // bottom edge, Wb = 94 at H = 166
+  ASSERT_EQ(d.arcs.size(), 2u);
+  EXPECT_EQ(d.arcs[0].box.left, 150);
+  EXPECT_EQ(d.arcs[0].box.right, 256);  // radius 53
+  EXPECT_NE(d.FindCircle(250, 260, 31), nullptr);
+  EXPECT_TRUE(d.HasText("90", 395, 248));    // 200..260 at x 390
+  EXPECT_TRUE(d.HasText("125", 250, 170));   // 219..281 at y 170
+  EXPECT_TRUE(d.HasText("300", 250, 110));   // width at y0 - 90
+  EXPECT_TRUE(d.HasText("250", 95, 301));    // height at x 90 from 200 to 366
+  EXPECT_TRUE(d.HasSegment(-150, 516, 650, 516));  // long view from 516
+  EXPECT_TRUE(d.HasSegment(650, 682, -150, 682));  // to 682
+  EXPECT_TRUE(d.HasSegment(-150, 545, -180, 545));
+  EXPECT_TRUE(d.HasSegment(-180, 607, -150, 607));
+  EXPECT_TRUE(d.HasText("1800", 250, 732));
+
+  Values({165, 1200, 300, 250, 0, 0});
+  Drawing flat = Draw();
+  EXPECT_NE(flat.FindCircle(250, 240, 31), nullptr);  // 60 mm below the top
+  EXPECT_TRUE(flat.HasText("0", 395, 218));            // a dimension of no length
+  EXPECT_FALSE(flat.HasSegment(-150, 545, -180, 545));
+  EXPECT_EQ(flat.FindSegment(-150, 545, -180, 545), nullptr);
+
+  shapepic_state().ductCount = 0;
+  memset(shapepic_state().duct, 0, sizeof shapepic_state().duct);
+  Drawing noDuct = Draw();
+  EXPECT_TRUE(noDuct.ellipses.empty());
+  EXPECT_TRUE(noDuct.TextsOf("125").empty());
+}
+
+TEST_F(ShapeDrawings, CeilingProfiles163And164) {
+  Values({163, 1200, 450, 300, 60, 330, 150, 0});
+  Duct(160);
+  Drawing d163 = Draw();
+  EXPECT_TRUE(d163.ellipses.empty());  // value 7 = 0: no circle in the profile
+  // ... but the stub, centred on the long view's top edge (y1 = 150 + 220 + 200).
+  EXPECT_TRUE(d163.HasSegment(-150, 517, -180, 517));
+  EXPECT_TRUE(d163.HasSegment(-180, 623, -150, 623));
+  EXPECT_TRUE(d163.HasSegment(150, 150, 350, 150));  // top edge B = 200
+
+  Values({164, 1200, 300, 250, 0, 0, 280, 0, 40});
+  Duct(160);
+  Drawing narrow = Draw();
+  EXPECT_TRUE(narrow.HasSegment(175, 100, 325, 100));  // top 170 wide
+  EXPECT_TRUE(narrow.ellipses.empty());
+  EXPECT_TRUE(narrow.TextsOf("160").empty());
+  EXPECT_FALSE(narrow.HasSegment(0, 535, -30, 535));
+  Values({164, 2400, 300, 340, 0, 0, 280, 140, 40});
+  Drawing wide = Draw();
+  EXPECT_TRUE(wide.HasSegment(150, 100, 350, 100));  // top 220 wide
+  EXPECT_NE(wide.FindCircle(250, 205, 41), nullptr);
+  EXPECT_TRUE(wide.HasText("140", 95, 256));  // 280 - 140 at x 90 from 205 to 271
+  EXPECT_TRUE(wide.HasText("160", 415, 223));
+  EXPECT_TRUE(wide.HasText("320", 605, 563));  // 280 + 40 from 449 to 642 at x 600
+}
+
+TEST_F(ShapeDrawings, PlenumBox160ShortForm) {
+  Values({160, 1000, 400, 350, 3});
+  Duct(250);
+  Drawing d = Draw();
+  EXPECT_TRUE(d.HasSegment(235, 160, 235, 140));
+  EXPECT_TRUE(d.HasSegment(295, 160, 295, 140));
+  EXPECT_NE(d.FindCircle(265, 540, 30), nullptr);
+  EXPECT_TRUE(d.HasText("250", 265, 110));
+  EXPECT_TRUE(d.HasText("1000", 265, 340));
+  EXPECT_TRUE(d.TextsOf("0").empty());  // no texts of values 5 and 6 in the short form
+}
+
+TEST_F(ShapeDrawings, LightsAndHoods) {
+  Values({151, 200, 1200, 50});
+  EXPECT_FALSE(Draw().HasSegment(120, 730, 280, 470));
+  Values({141, 300, 1200, 60});
+  Drawing d141 = Draw();
+  EXPECT_TRUE(d141.HasSegment(120, 730, 280, 470));
+  EXPECT_TRUE(d141.HasText("300", 200, 150));
+  EXPECT_TRUE(d141.HasText("60", 455, 318));
+
+  Values({182, 2000, 550, 1});
+  Drawing plus = Draw();
+  EXPECT_TRUE(plus.HasSegment(50, 300, 350, 300));
+  EXPECT_NE(plus.FindCircle(200, 400, 40), nullptr);
+  EXPECT_TRUE(plus.HasSegment(172, 400, 228, 400));
+  EXPECT_TRUE(plus.HasSegment(200, 372, 200, 428));
+  Values({180, 2000, 550, 200, 7});
+  Drawing none = Draw();
+  EXPECT_EQ(none.FindCircle(200, 600, 40), nullptr);
+  EXPECT_EQ(none.ellipses.size(), 4u);  // the centre marks alone
+  EXPECT_TRUE(none.HasText("200", 455, 318));
+  EXPECT_TRUE(none.HasText("550", 455, 618));
+}
