@@ -13,14 +13,21 @@ function(kerlo_add_dll name)
 endfunction()
 
 # A GoogleTest program run under Wine; its cases are listed at test time.
+# RESOURCE_LOCK <name>: its cases never run at the same time as other cases
+# that take the same lock (for example a machine-wide COM server).
 include(GoogleTest)
 function(kerlo_add_gtest name)
-  add_executable(${name} ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "RESOURCE_LOCK" "")
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE kerlo_testmain)
+  set(lock)
+  if(arg_RESOURCE_LOCK)
+    set(lock RESOURCE_LOCK ${arg_RESOURCE_LOCK})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
     NO_PRETTY_VALUES
-    PROPERTIES TIMEOUT 300
+    PROPERTIES TIMEOUT 300 ${lock}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 endfunction()

@@ -11,7 +11,7 @@ BUILD_DIR=$(realpath -m "${BUILD_DIR:-$root/build}")
 DEPS_DIR=$(realpath -m "${DEPS_DIR:-$BUILD_DIR/deps}")
 
 packages=(g++-mingw-w64-x86-64-posix g++ wine64 xvfb libz-mingw-w64-dev dpkg-dev python3 python3-ezdxf python3-matplotlib
-          imagemagick unzip zip cmake ninja-build googletest lz4 xauth)
+          imagemagick unzip zip cmake ninja-build googletest lz4 xauth mingw-w64-tools)
 
 missing=()
 for p in "${packages[@]}"; do

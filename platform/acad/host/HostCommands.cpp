@@ -9,6 +9,7 @@
 //   LINE <x,y[,z]> <x,y[,z]>  draw a line in the current space
 //   NEW | OPEN <file.dxf> | SAVE <file.dxf> | DUMP <file>
 //   SETENV <name> [value]     set (or, without a value, remove) an environment variable
+//   HOSTSRV START [options] | STOP   run the host product's automation server (HostServerCommand.cpp)
 //   QUIT                      end the script here
 // An argument that holds blanks is written in double quotes ("C:\my drawings\a.dxf").
 #include "HostSession.h"
@@ -147,6 +148,9 @@ bool Session::RunHostCommand(const std::string& word, const std::vector<std::str
     // Both the process block (GetEnvironmentVariable) and the C runtime's (getenv).
     SetEnvironmentVariableW(name.c_str(), args.size() > 1 ? value.c_str() : nullptr);
     _wputenv((name + L"=" + value).c_str());
+  } else if (word == "hostsrv") {
+    if (!takes(1, (size_t)-1)) return true;
+    hostServer(args, line);
   } else if (word == "new") {
     if (!takes(0, 0)) return true;
     acstubNewDrawing();

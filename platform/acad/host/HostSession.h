@@ -9,6 +9,7 @@
 namespace uidriver {
 class Driver;
 }
+class HostServerProcess;
 
 namespace acadhost {
 
@@ -56,10 +57,12 @@ class Session {
   bool QueueAnswer(const Line& line);
   void layer(const std::vector<std::string>& args, const Line& line);
   void erase(const std::string& which, const Line& line);
+  void hostServer(const std::vector<std::string>& args, const Line& line);
 
   Options options_;
   std::wstring scriptFolder_;
   uidriver::Driver* driver_ = nullptr;
+  HostServerProcess* hostServer_ = nullptr;  // the host product's automation server, while a script runs it
   std::string current_;
   bool failed_ = false;
   bool quit_ = false;
@@ -75,5 +78,7 @@ bool SplitWords(const std::string& text, std::vector<std::string>& words);
 // The first word of a line, by which a command is told from an answer.
 std::string FirstWord(const std::string& text);
 std::string Lower(std::string s);
+// Stops and frees a host server that a script left running (HostServerCommand.cpp).
+void StopHostServer(HostServerProcess*& server);
 
 }  // namespace acadhost

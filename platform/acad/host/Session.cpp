@@ -131,6 +131,7 @@ Session::Session(const Options& options) : options_(options) {
 }
 
 Session::~Session() {
+  StopHostServer(hostServer_);
   acstubSetExternalAnswerProgress(nullptr);
   acstubSetAnswerListener(nullptr);
   acstubSetAnswerSource(nullptr);

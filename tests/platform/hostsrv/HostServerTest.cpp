@@ -1,0 +1,146 @@
+// The host's behaviour on decoded calls (no COM): project paths, parts,
+// binary variables handed to parts, injected failures, the last message, and
+// what the record and state files say.
+#include "HostServer.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TextArg T(const std::string& text) { return {text, (unsigned)text.size() + 1}; }
+
+class HostServerTest : public testing::Test {
+protected:
+  ServerConfig Config() {
+    ServerConfig config;
+    config.systems = {{11, "Supply"}, {12.7, "Exhaust"}};
+    config.recordPath = folder.file("calls.txt");
+    config.statePath = folder.file("state.txt");
+    return config;
+  }
+  std::vector<HostRecord> Calls() { return ReadHostRecords(folder.file("calls.txt")); }
+  std::vector<HostRecord> State(const char* kind) { return HostRecordsOf(ReadHostRecords(folder.file("state.txt")), kind); }
+
+  TempFolder folder;
+};
+
+TEST_F(HostServerTest, TheProjectAnswersItsSystems) {
+  HostServer server(Config());
+  EXPECT_EQ(server.GetVersion().version, 20080105);
+  EXPECT_EQ(server.GetNumberValue(T(""), T("Count(/Project/Ductwork/System)")).number, 2);
+  EXPECT_EQ(server.GetNumberValue(T(""), T("/Project/Ductwork/System[1]/ID")).number, 12.7);
+  EXPECT_EQ(server.GetStringValue(T(""), T("/Project/Ductwork/System[0]/Name")).text, "Supply");
+  for (const char* path : {"/Project/Ductwork/System[2]/ID", "/Project/Ductwork/System[01]/ID",
+                           "/Project/Ductwork/System[0]/IDs", "/Project/Ductwork/System[-1]/ID"})
+    EXPECT_EQ(server.GetNumberValue(T(""), T(path)).result, kHostResultNotFound) << path;
+  CallResult missing = server.GetStringValue(T("P1"), T("/Project/Ductwork/System[0]/Name"));
+  EXPECT_EQ(missing.result, kHostResultNotFound);
+  EXPECT_EQ(server.GetLastMessage().text, "No text at /Project/Ductwork/System[0]/Name of 'P1'");
+}
+
+TEST_F(HostServerTest, PartsTakeTheirGeometryFromABinaryVariable) {
+  HostServer server(Config());
+  CallResult part = server.SendPartRequest(T("<CreatePart><Part/></CreatePart>"));
+  ASSERT_EQ(part.result, 0);
+  EXPECT_EQ(part.text, "P1");
+  EXPECT_EQ(server.SendPartRequest(T("<CreatePart/>")).text, "P2");
+  // One item: code 1, pen 2, x 1.0, y 0, z 0.
+  std::string item = "01000200" "000000000000F03F" + std::string(32, '0');
+  ASSERT_EQ(server.AllocBinVar(1, 28).result, 0);
+  ASSERT_EQ(server.WriteBinVar(1, 0, T(item)).result, 0);
+  ASSERT_EQ(server.SetDoubleValue(T("P1"), T("/Part/Geometry/Source[0]/fk_model/binvar"), 1.0).result, 0);
+  ASSERT_EQ(server.FreeBinVar(1).result, 0);
+  EXPECT_EQ(server.SetDoubleValue(T("P2"), T("/Part/Geometry/Source[0]/fk_model/binvar"), 1.0).result,
+            kHostResultNotFound);  // freed
+
+  std::vector<HostRecord> geometry = State("geometry");
+  ASSERT_EQ(geometry.size(), 1u);
+  EXPECT_EQ(geometry[0].Get("part"), "P1");
+  EXPECT_EQ(geometry[0].Get("complete"), "1");
+  std::vector<HostRecord> items = State("item");
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].Integer("code"), 1);
+  EXPECT_EQ(items[0].Integer("pen"), 2);
+  EXPECT_EQ(items[0].Number("x"), 1.0);
+  EXPECT_TRUE(State("binvar").empty());
+}
+
+TEST_F(HostServerTest, RequestsMustBeWellFormed) {
+  HostServer server(Config());
+  EXPECT_EQ(server.SendPartRequest(T("<CreatePart><Usercode>A&B</Usercode></CreatePart>")).result,
+            kHostResultInvalid);
+  EXPECT_NE(server.GetLastMessage().text.find("not well-formed"), std::string::npos);
+  EXPECT_EQ(server.ManageProductDataRequest(T("<CreatePart/>")).result, kHostResultInvalid);
+  EXPECT_EQ(server.ManageProductDataRequest(T("<ManageProductData><Usercode>A&amp;B</Usercode></ManageProductData>")).result, 0);
+  std::vector<HostRecord> data = State("productdata");
+  ASSERT_EQ(data.size(), 1u);
+  EXPECT_EQ(data[0].Get("request"), "<ManageProductData><Usercode>A&amp;B</Usercode></ManageProductData>");
+  EXPECT_TRUE(State("part").empty());
+}
+
+TEST_F(HostServerTest, ValuesAreKeptPerObjectAndPath) {
+  ServerConfig config = Config();
+  config.points.push_back({"2A4", "/Part/Position/WCS", 1, 2, 3});
+  HostServer server(config);
+  EXPECT_EQ(server.SetStringValue(T("P1"), T("/Part/Package/PartList"), T("x")).result, kHostResultNotFound);
+  server.SendPartRequest(T("<CreatePart/>"));
+  EXPECT_EQ(server.SetStringValue(T("P1"), T("/Part/Package/PartList"), T("P1 P2")).result, 0);
+  EXPECT_EQ(server.SetStringValue(T("P1"), T("/Part/Package/PartList"), T("P1")).result, 0);
+  EXPECT_EQ(server.GetStringValue(T("P1"), T("/Part/Package/PartList")).text, "P1");
+  EXPECT_EQ(server.SetPointValue(T("2A4"), T("/Part/Normal/WCS"), 0, 0, 1).result, 0);
+  CallResult position = server.GetPointValue(T("2A4"), T("/Part/Position/WCS"));
+  EXPECT_EQ(position.y, 2);
+  EXPECT_EQ(server.GetPointValue(T("2A4"), T("/Part/Normal/WCS")).z, 1);
+  EXPECT_EQ(server.GetPointValue(T("2A4"), T("/Part/Direction/WCS")).result, kHostResultNotFound);
+  std::vector<HostRecord> values = State("value");
+  ASSERT_EQ(values.size(), 3u);
+  EXPECT_EQ(values[1].Get("objectId"), "P1");
+  EXPECT_EQ(values[1].Get("text"), "P1");
+}
+
+TEST_F(HostServerTest, InjectedFailuresAndTheLastMessage) {
+  ServerConfig config = Config();
+  config.failures.Add({"GetNumberValue", "/Project/Ductwork/System[1]/ID", false, 5});
+  config.failures.Add({"WriteBinVar", "10240", true, (long)0x80004005});
+  config.failures.Add({"GetVersion", "*", true, (long)0x8000FFFF});
+  HostServer server(config);
+  EXPECT_EQ(server.GetNumberValue(T(""), T("/Project/Ductwork/System[0]/ID")).result, 0);
+  EXPECT_EQ(server.GetNumberValue(T(""), T("/Project/Ductwork/System[1]/ID")).result, 5);
+  EXPECT_EQ(server.GetLastMessage().text, "Injected result 5 of GetNumberValue at /Project/Ductwork/System[1]/ID");
+  server.AllocBinVar(1, 10241);
+  EXPECT_EQ(server.WriteBinVar(1, 0, T(std::string(20480, '0'))).hr, S_OK);
+  EXPECT_EQ(server.WriteBinVar(1, 10240, T("00")).hr, (HRESULT)0x80004005);
+  EXPECT_EQ(server.GetVersion().hr, (HRESULT)0x8000FFFF);
+
+  ServerConfig told = Config();
+  told.hasLastMessage = true;
+  told.lastMessage = "Project is read-only";
+  HostServer fixed(told);
+  EXPECT_EQ(fixed.GetLastMessage().text, "Project is read-only");
+}
+
+TEST_F(HostServerTest, EveryCallIsRecordedWithItsArgumentsAndOutcome) {
+  HostServer server(Config());
+  server.GetVersion();
+  server.SetStringValue(TextArg{"", 1}, TextArg{"/Part/X", 8}, TextArg{"a\tb", 4});
+  server.GetNumberValue(T(""), T("Count(/Project/Ductwork/System)"));
+  server.Slot17();
+  server.OtherRequest(23, T("<x/>"), false);
+  std::vector<HostRecord> calls = Calls();
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[0].kind, "GetVersion");
+  EXPECT_EQ(calls[0].Get("seq"), "1");
+  EXPECT_EQ(calls[0].Get("out.version"), "20080105");
+  EXPECT_EQ(calls[1].Get("value"), "a\tb");
+  EXPECT_EQ(calls[1].Get("value.len"), "4");
+  EXPECT_EQ(calls[1].Get("objectId.len"), "1");  // the project, sent with its terminator
+  EXPECT_EQ(calls[1].Get("result"), "0");
+  EXPECT_EQ(calls[2].Number("out.number"), 2);
+  EXPECT_EQ(calls[2].Get("hr"), "0x00000000");
+  EXPECT_EQ(calls[3].kind, "Slot17");
+  EXPECT_EQ(calls[4].kind, "Request23");
+  EXPECT_EQ(calls[4].Get("request"), "<x/>");
+}
+
+}  // namespace
