@@ -40,6 +40,8 @@ enum {
 enum { KERLO_DIM_SIZE = 8 };  // dims held as the typed text
 
 class AcDbObjectId;
+class AcGeMatrix3d;
+struct fk_model;
 namespace ticpp {
 class Element;
 }
@@ -97,6 +99,34 @@ public:
   // nothing of the plug-in's; 1 the user ended the selections; -2 cancelled;
   // -3 failed (reported under "ExportBlock").
   int ExportBlock(ticpp::Element& project);
+
+  // Host operations (PlugIn/Host). Each connects its own client of the host's
+  // automation server, reports its own failure (ReportException under its
+  // operation name) and gives 0, or -1 on failure.
+
+  // Fills DuctworkSystems from the host project, in the host's order; on a
+  // failure the list holds the systems read before it.
+  int GetDuctworkSystems();
+  // Registers an imported device's product data (children wlx_class_name,
+  // user_code, family_id of item) from the open database TK_DB_Name. -1 also
+  // when item is a null handle.
+  int AddDeviceToTarnvikProject(const ticpp::Element& item);
+  // Creates a custom part (a hood or a light) in systemId with the model's
+  // items as its geometry; partId receives the new part's id (empty when the
+  // part was not created; a part created before a later step failed stays in
+  // the host project). Then gives the part its line types. -1 also when model
+  // is NULL. position, direction, normal: three numbers each; productCode
+  // NULL or empty: none; customType NULL or empty: "Special".
+  int CreateCustomPart(const fk_model* model, int systemId, const char* position, const char* direction,
+                       const char* normal, const char* customType, const char* productCode, const char* layer,
+                       std::string* partId);
+  // Gives the part its line-type definitions (types 1 to 4 on layer "Kerlo").
+  int SetLinetypeDefinitions(const char* partId);
+  // The coordinate system of a drawing object: a block reference's block
+  // transformation, else the host part's position, direction and normal (the
+  // part named by the object's handle). The identity when it cannot be had
+  // (the reason printed on the command line); never throws.
+  AcGeMatrix3d GetObjectTransformation(const AcDbObjectId& id);
 
   // What the dialogs read.
   unsigned GetDatabaseType() const { return DatabaseType; }
