@@ -16,5 +16,11 @@ void KerloAddExhaust();
 // where the user points, and its product id as label.
 void KerloAddLight();
 
+// "KerloAddInfo": the summary of picked products placed as an information text.
+void KerloAddInfo();
+
+// "KerloEdit": a placed product re-opened in its dialog and rebuilt in place.
+void KerloEdit();
+
 // "KerloExportProject": picked products written into a project file.
 void KerloExportProject();

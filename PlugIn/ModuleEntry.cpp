@@ -13,6 +13,8 @@ const KerloCommandRow g_kerloCommands[] = {
     {L"KerloAddSupply", KerloAddSupply},
     {L"KerloAddExhaust", KerloAddExhaust},
     {L"KerloAddLight", KerloAddLight},
+    {L"KerloAddInfo", KerloAddInfo},
+    {L"KerloEdit", KerloEdit},
     {L"KerloExportProject", KerloExportProject},
 };
 const int g_kerloCommandCount = sizeof g_kerloCommands / sizeof g_kerloCommands[0];

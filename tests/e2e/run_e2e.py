@@ -18,6 +18,7 @@ this runner are read:
                           of more than one colour
   #~ cuix                 the partial menu beside the modules is a ZIP package
                           naming the menu group and the eight commands
+  #~ same A B              the output files A and B have the same content
   #~ zip NAME.zip EXPR      the project file NAME.zip is whole and the Python
                           expression is true, with "zip" the open archive and
                           "project" the root of its "Project.xml"
@@ -176,6 +177,10 @@ def main():
                 failures.append("the picture of %s is of one colour: nothing is drawn" % words[1])
         elif words[0] == "cuix":
             failures.extend(check_cuix(os.path.join(bindir, "Kerlo.cuix")))
+        elif words[0] == "same":
+            a, b = (run_host.read(os.path.join(out, name)) for name in words[1:3])
+            if not a or a != b:
+                failures.append("%s and %s differ (or are empty)" % (words[1], words[2]))
         elif words[0] == "zip":
             failures.extend(check_zip(os.path.join(out, words[1]), " ".join(words[2:])))
     if failures:

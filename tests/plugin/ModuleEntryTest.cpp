@@ -50,6 +50,7 @@ protected:
 // The commands the module registers, in the order of its command table.
 const std::vector<std::wstring> kRegistered = {L"KRLO_CMDS KerloAddModule", L"KRLO_CMDS KerloAddSupply",
                                                L"KRLO_CMDS KerloAddExhaust", L"KRLO_CMDS KerloAddLight",
+                                               L"KRLO_CMDS KerloAddInfo",     L"KRLO_CMDS KerloEdit",
                                                L"KRLO_CMDS KerloExportProject"};
 
 }  // namespace

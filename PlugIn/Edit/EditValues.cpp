@@ -1,0 +1,112 @@
+#include "EditValues.h"
+
+#include "KerloApp.h"
+
+#include <ticpp.h>
+
+#include <stdlib.h>
+#include <string.h>
+
+namespace {
+
+const char* const kSupplyClassName = "dSupplyType";
+
+// A text into an 8-character field: at most 7 characters and the NUL.
+void CopyText(char (&field)[KERLO_DIM_SIZE], const std::string& text) {
+  const size_t n = strnlen(text.c_str(), KERLO_DIM_SIZE - 1);
+  memcpy(field, text.c_str(), n);
+  field[n] = 0;
+}
+
+void RequiredText(const ticpp::Element& record, const char* name, char (&field)[KERLO_DIM_SIZE]) {
+  std::string value;
+  record.GetAttribute(name, &value);  // throws when missing
+  CopyText(field, value);
+}
+
+void OptionalFlag(const ticpp::Element& record, const std::string& name, uint8_t& field) {
+  int value = 0;
+  if (!record.HasAttribute(name)) return;
+  record.GetAttribute(name, &value);
+  field = value != 0;
+}
+
+void RequiredFlag(const ticpp::Element& record, const std::string& name, uint8_t& field) {
+  int value = 0;
+  record.GetAttribute(name, &value);
+  field = value != 0;
+}
+
+float HoodType(const ticpp::Element& record) {
+  float type = 1;
+  if (record.HasAttribute("IHoodType")) record.GetAttribute("IHoodType", &type);
+  return type;
+}
+
+// A child's text read as a number; throws when the child is missing.
+float ChildNumber(const ticpp::Element& record, const char* name) {
+  return static_cast<float>(atof(record.FirstChildElement(name).GetText(false).c_str()));
+}
+
+struct SideFields {
+  const char* name;
+  uint8_t KerloApp::*visible;
+  uint8_t KerloApp::*coverBoard;
+  char (KerloApp::*starting)[KERLO_DIM_SIZE];
+  char (KerloApp::*length)[KERLO_DIM_SIZE];
+  char (KerloApp::*width)[KERLO_DIM_SIZE];
+};
+
+const SideFields kSides[] = {
+    {"North", &KerloApp::VisibleNorth, &KerloApp::VisibleCoverBoardNorth, &KerloApp::StartingNorth_mm,
+     &KerloApp::LengthNorth_mm, &KerloApp::WidthNorth_mm},
+    {"South", &KerloApp::VisibleSouth, &KerloApp::VisibleCoverBoardSouth, &KerloApp::StartingSouth_mm,
+     &KerloApp::LengthSouth_mm, &KerloApp::WidthSouth_mm},
+    {"West", &KerloApp::VisibleWest, &KerloApp::VisibleCoverBoardWest, &KerloApp::StartingWest_mm,
+     &KerloApp::LengthWest_mm, &KerloApp::WidthWest_mm},
+    {"East", &KerloApp::VisibleEast, &KerloApp::VisibleCoverBoardEast, &KerloApp::StartingEast_mm,
+     &KerloApp::LengthEast_mm, &KerloApp::WidthEast_mm},
+};
+
+}  // namespace
+
+void CopyHoodValues(const ticpp::Element& hood, KerloApp& app) {
+  RequiredText(hood, "HoodLength_mm", app.HoodLength_mm);
+  RequiredText(hood, "HoodWidth_mm", app.HoodWidth_mm);
+  RequiredText(hood, "HoodIHeight_mm", app.HoodIHeight_mm);
+  RequiredText(hood, "HoodHeightOfTop_mm", app.HoodHeightOfTop_mm);
+  RequiredText(hood, "HoodHeightOfBottom_mm", app.HoodHeightOfBottom_mm);
+  CopyText(app.IHeightCoverBoard_mm,
+           hood.HasAttribute("IHeightCoverBoard_mm") ? hood.GetAttribute("IHeightCoverBoard_mm") : "0");
+  app.IHoodType = HoodType(hood);
+  hood.GetAttribute("IHoodID", &app.IHoodID);
+  int indentation = 0;
+  hood.GetAttribute("Indentation", &indentation);
+  app.Indentation = static_cast<unsigned>(indentation);
+  OptionalFlag(hood, "VisibleLogo", app.VisibleLogo);
+  for (const SideFields& side : kSides) {
+    const std::string name = side.name;
+    RequiredFlag(hood, "Visible" + name, app.*side.visible);
+    OptionalFlag(hood, "VisibleCoverBoard" + name, app.*side.coverBoard);
+    RequiredText(hood, ("Starting" + name + "_mm").c_str(), app.*side.starting);
+    RequiredText(hood, ("Length" + name + "_mm").c_str(), app.*side.length);
+    RequiredText(hood, ("Width" + name + "_mm").c_str(), app.*side.width);
+  }
+}
+
+void CopyDeviceValues(const ticpp::Element& device, KerloApp& app) {
+  app.IHoodType = HoodType(device);
+  app.IDeviceID = ChildNumber(device, "IDeviceID");
+  CopyText(app.IAirFlow_ls, device.FirstChildElement("IAirFlow_ls").GetText(false));
+  CopyText(app.IAirFlow_m3h, device.FirstChildElement("IAirFlow_m3h").GetText(false));
+}
+
+void CopyLightValues(const ticpp::Element& light, KerloApp& app) {
+  app.IHoodType = HoodType(light);
+  app.ILightID = ChildNumber(light, "ILightID");
+  app.IInstallationID = ChildNumber(light, "IInstallationID");
+}
+
+int DeviceKindOfRecord(const ticpp::Element& device) {
+  return device.FirstChildElement("wlx_class_name").GetText(false) == kSupplyClassName ? 0 : 1;
+}
