@@ -38,15 +38,16 @@ def reference(doc, product_id):
     return found[0] if len(found) == 1 else None
 
 
-def labelled(doc, product_id, kind, tag, z, label):
+def labelled(doc, product_id, kind, tag, z, label, edited=False):
     """The product's block on layer Kerlo at height z, its record of that tag
-    with "id" set, and its label: a TEXT on layer Kerlo linked from the block
-    under "<kind>TextH", saying label, with the record <text>label</text>."""
+    with "id" set (edited: without "id", as an edit stores the dialog's record),
+    and its label: a TEXT on layer Kerlo linked from the block under
+    "<kind>TextH", saying label, with the record <text>label</text>."""
     block = reference(doc, product_id)
     if block is None or block.dxf.layer != "Kerlo" or abs(block.dxf.insert.z - z) > 1e-6:
         return False
     info = record(block)
-    if info.tag != tag or info.attrib.get("id") != product_id or "AdjustHeight_mm" in info.attrib:
+    if info.tag != tag or info.attrib.get("id") != (None if edited else product_id) or "AdjustHeight_mm" in info.attrib:
         return False
     handle = keyed(block, kind + "TextH")
     text = doc.entitydb.get(handle) if handle else None

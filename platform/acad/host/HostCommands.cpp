@@ -7,6 +7,8 @@
 //   REMOVESTYLE <name>        take a text style out of the drawing
 //   ERASE <handle|last>       erase an entity
 //   LINE <x,y[,z]> <x,y[,z]>  draw a line in the current space
+//   COPY <handle|last> <dx,dy[,dz]>   copy an entity with its XData (CopyCommand.cpp)
+//   XDATA <handle|last> <app> <old> <new>   replace one XData string (XDataCommand.cpp)
 //   NEW | OPEN <file.dxf> | SAVE <file.dxf> | DUMP <file>
 //   SETENV <name> [value]     set (or, without a value, remove) an environment variable
 //   HOSTSRV START [options] | STOP   run the host product's automation server (HostServerCommand.cpp)
@@ -22,6 +24,14 @@
 namespace acadhost {
 namespace {
 AcDbDatabase* Db() { return acdbHostApplicationServices()->workingDatabase(); }
+
+std::wstring W(const std::string& s) { return acstubFromUtf8(s); }
+
+std::string Upper(std::string s) {
+  for (auto& c : s) c = (char)toupper((unsigned char)c);
+  return s;
+}
+}  // namespace
 
 bool ParsePoint(const std::string& text, AcGePoint3d& p) {
   double v[3] = {0, 0, 0};
@@ -41,13 +51,15 @@ bool ParsePoint(const std::string& text, AcGePoint3d& p) {
   return true;
 }
 
-std::wstring W(const std::string& s) { return acstubFromUtf8(s); }
-
-std::string Upper(std::string s) {
-  for (auto& c : s) c = (char)toupper((unsigned char)c);
-  return s;
+AcDbObjectId EntityNamed(const std::string& which) {
+  AcDbObjectId id;
+  if (Lower(which) == "last") {
+    id = acstubLastEntity();
+  } else if (Db()) {
+    Db()->getAcDbObjectId(id, false, AcDbHandle(W(which).c_str()));
+  }
+  return id;
 }
-}  // namespace
 
 bool Session::RunHostCommand(const std::string& word, const std::vector<std::string>& args, const Line& line) {
   // A line holds its command's arguments and nothing more: a path with blanks
@@ -142,6 +154,12 @@ bool Session::RunHostCommand(const std::string& word, const std::vector<std::str
     }
     ln->close();  // deletes it when it was not added
     status(ok, "LINE could not be added");
+  } else if (word == "copy") {
+    if (!takes(2, 2)) return true;
+    copy(args[0], args[1], line);
+  } else if (word == "xdata") {
+    if (!takes(4, 4)) return true;
+    xdata(args, line);
   } else if (word == "setenv") {
     if (!takes(1, 2)) return true;
     std::wstring name = W(args[0]), value = args.size() > 1 ? W(args[1]) : L"";
@@ -216,12 +234,7 @@ void Session::layer(const std::vector<std::string>& args, const Line& line) {
 }
 
 void Session::erase(const std::string& which, const Line& line) {
-  AcDbObjectId id;
-  if (Lower(which) == "last") {
-    id = acstubLastEntity();
-  } else if (Db()) {
-    Db()->getAcDbObjectId(id, false, AcDbHandle(W(which).c_str()));
-  }
+  AcDbObjectId id = EntityNamed(which);
   AcDbEntity* ent = nullptr;
   if (id.isNull() || acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) {
     Fail(line.where + ": no entity " + which + " to erase");

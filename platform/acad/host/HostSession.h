@@ -57,6 +57,8 @@ class Session {
   bool QueueAnswer(const Line& line);
   void layer(const std::vector<std::string>& args, const Line& line);
   void erase(const std::string& which, const Line& line);
+  void copy(const std::string& which, const std::string& displacement, const Line& line);
+  void xdata(const std::vector<std::string>& args, const Line& line);
   void hostServer(const std::vector<std::string>& args, const Line& line);
 
   Options options_;
@@ -78,6 +80,10 @@ bool SplitWords(const std::string& text, std::vector<std::string>& words);
 // The first word of a line, by which a command is told from an answer.
 std::string FirstWord(const std::string& text);
 std::string Lower(std::string s);
+// "x,y" or "x,y,z"; false for anything else.
+bool ParsePoint(const std::string& text, AcGePoint3d& p);
+// The entity a script names by its handle or "last"; the null id for none.
+AcDbObjectId EntityNamed(const std::string& which);
 // Stops and frees a host server that a script left running (HostServerCommand.cpp).
 void StopHostServer(HostServerProcess*& server);
 
