@@ -122,6 +122,29 @@ public:
                        std::string* partId);
   // Gives the part its line-type definitions (types 1 to 4 on layer "Kerlo").
   int SetLinetypeDefinitions(const char* partId);
+
+  // The import of one "block" of a project file (PlugIn/Import): asks the
+  // user for the block's ductwork systems and description (block properties
+  // dialog), makes every hood and light a custom part, every device a duct
+  // device part, every text a drawing text again, and ties the block's parts
+  // together as one package. The items of block get the values the import
+  // adds to them (bom_info, user_code). Returns -1 when the host cannot be
+  // reached or is too old, the dialog's result when the user cancelled, a
+  // hood's, light's or device's negative result when it failed (the block
+  // stops there; parts made before stay in the host project); otherwise 0,
+  // also when a text, an item of another kind or the package failed. Every
+  // failure is reported (under "Can't import block").
+  int ImportBlock(ticpp::Element& block);
+  // A hood or light item as a custom part of customType in the block's
+  // supply system, with its geometry model. 0 and the part's id; -1 for a
+  // null item or a failure (reported under "Can't import custom object");
+  // -5 when the geometry model cannot be made (not reported). A part of
+  // "Kerlo module" records a usage event.
+  int ImportCustomObject(const ticpp::Element& item, std::string* partId, const char* customType);
+  // A device item (with its user_code) as a duct device part of the host.
+  // 0 and the part's id; -1 for a null item or a failure (reported under
+  // "Can't import duct device").
+  int ImportDuctDevice(const ticpp::Element& item, std::string* partId);
   // The coordinate system of a drawing object: a block reference's block
   // transformation, else the host part's position, direction and normal (the
   // part named by the object's handle). The identity when it cannot be had

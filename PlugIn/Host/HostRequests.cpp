@@ -50,6 +50,28 @@ std::string CustomPartRequest(int systemId, const char* position, const char* di
   return request;
 }
 
+std::string DuctDeviceRequest(const DuctDeviceValues& device) {
+  std::string request;
+  AppendText(request, "<CreatePart>");
+  AppendEscaped(request, "<ZVDClass><Name>", device.wlxClassName, "</Name></ZVDClass>");
+  AppendEscaped(request, "<Usercode>", device.userCode, "</Usercode>");
+  AppendEscaped(request, "<Productfamilykey>", device.familyId, "</Productfamilykey>");
+  AppendEscaped(request, "<Productkey>", device.productId, "</Productkey>");
+  AppendText(request, "<Part>");
+  AppendEscaped(request, "<Type><Define>", device.define, "</Define></Type>");
+  AppendFormat(request, "<System><ID>%d</ID></System>", device.systemId);
+  AppendEscaped(request, "<Position><WCS>", device.position, "</WCS></Position>");
+  AppendFormat(request, "<Direction><WCS>%f %f %f</WCS></Direction>", device.direction[0], device.direction[1],
+               device.direction[2]);
+  AppendEscaped(request, "<Normal><WCS>", device.normal, "</WCS></Normal>");
+  AppendEscaped(request, "<GrilleAngle>", device.rotationAngle, "</GrilleAngle>");
+  if (device.collarLength) AppendEscaped(request, "<CollarLength>", device.collarLength, "</CollarLength>");
+  AppendEscaped(request, "<qv_set><ls>", device.airflowLs, "</ls></qv_set>");
+  AppendText(request, "</Part>");
+  AppendText(request, "</CreatePart>");
+  return request;
+}
+
 std::string LinetypeDefinitions() {
   std::string value;
   AppendText(value, "<Linetypedef>");

@@ -18,6 +18,26 @@ std::string ProductDataRequest(const char* databaseFile, const char* wlxClassNam
 std::string CustomPartRequest(int systemId, const char* position, const char* direction, const char* normal,
                               const char* customType, const char* productCode, const char* layer);
 
+// What a duct device part is made of: the device item's values as the
+// project file holds them, its host part type and system, and its direction
+// (three numbers, written "%f %f %f"). collarLength NULL: no CollarLength.
+struct DuctDeviceValues {
+  const char* wlxClassName;
+  const char* userCode;
+  const char* familyId;
+  const char* productId;
+  const char* define;
+  int systemId;
+  const char* position;
+  double direction[3];
+  const char* normal;
+  const char* rotationAngle;
+  const char* collarLength;
+  const char* airflowLs;
+};
+// Creates a duct device part (a supply, exhaust, outdoor or extract device).
+std::string DuctDeviceRequest(const DuctDeviceValues& device);
+
 // A custom part's line-type definitions: line types 1 to 4, each on the
 // layer "Kerlo".
 std::string LinetypeDefinitions();
