@@ -53,8 +53,9 @@ int Finish(zipFile zip, int result) {
   return result;
 }
 
-// Steps 1 to 3 of every extraction: the archive, the entry, the entry opened.
-int OpenEntryForReading(const char* archive, const char* entry, UnzipArchive& zip) {
+// Steps 1 to 3 of every extraction: the archive, the entry (refused when its
+// stated size passes maxBytes), the entry opened.
+int OpenEntryForReading(const char* archive, const char* entry, unsigned long long maxBytes, UnzipArchive& zip) {
   if (!archive) return -1;
   zlib_filefunc_def stdioFunctions;
   fill_fopen_filefunc(&stdioFunctions);
@@ -62,6 +63,9 @@ int OpenEntryForReading(const char* archive, const char* entry, UnzipArchive& zi
   if (!zip.handle) return -1;
   if (!entry || unzLocateFile(zip.handle, entry, 2 /* names without regard to case */) != UNZ_OK)
     return -2;
+  unz_file_info64 info;
+  if (unzGetCurrentFileInfo64(zip.handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return -3;
+  if (info.uncompressed_size > maxBytes) return UNZIP_TOO_LARGE;
   if (unzOpenCurrentFile(zip.handle) != UNZ_OK) return -3;
   zip.entryOpen = true;
   return 0;
@@ -102,9 +106,9 @@ int ZipAddBuffer(const char* archive, const char* entry, const void* data, unsig
   return Finish(zip, 0);
 }
 
-int UnzipToFile(const char* archive, const char* entry, const char* output) {
+int UnzipToFile(const char* archive, const char* entry, const char* output, unsigned long long maxBytes) {
   UnzipArchive zip;
-  int result = OpenEntryForReading(archive, entry, zip);
+  int result = OpenEntryForReading(archive, entry, maxBytes, zip);
   if (result != 0) return result;
   StdioFile out(output ? fopen(output, "wb") : nullptr);
   if (!out.file) return -4;
@@ -124,10 +128,10 @@ int UnzipToFile(const char* archive, const char* entry, const char* output) {
   return result;
 }
 
-int UnzipToString(const char* archive, const char* entry, std::string& out) {
+int UnzipToString(const char* archive, const char* entry, std::string& out, unsigned long long maxBytes) {
   out.clear();
   UnzipArchive zip;
-  int result = OpenEntryForReading(archive, entry, zip);
+  int result = OpenEntryForReading(archive, entry, maxBytes, zip);
   if (result != 0) return result;
 
   char chunk[kChunkSize];

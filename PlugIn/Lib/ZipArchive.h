@@ -14,11 +14,22 @@ int ZipAddFile(const char* archive, const char* entry, const char* file);
 // As ZipAddFile with count bytes of data (no -4).
 int ZipAddBuffer(const char* archive, const char* entry, const void* data, unsigned count);
 
+// Archives come from outside: an entry larger than the bound the caller gives
+// is refused (UNZIP_TOO_LARGE) by the size the archive states for it, before
+// anything of it is written (minizip reads no more than that size). The
+// default bounds lie far above any product database, dictionary or project
+// description.
+enum { UNZIP_TOO_LARGE = -8 };
+const unsigned long long UNZIP_FILE_LIMIT = 512ull << 20;  // 512 MiB
+const unsigned long long UNZIP_TEXT_LIMIT = 16ull << 20;   // 16 MiB
+
 // Extracts entry into the file output. 0; -1 archive not opened, -2 entry not
 // found, -3 entry not opened, -4 output not created, -5 output not written
-// or closed, or minizip's negative code of a failed read or of a CRC check
-// that failed (-105).
-int UnzipToFile(const char* archive, const char* entry, const char* output);
+// or closed, UNZIP_TOO_LARGE (no output created), or minizip's negative code of a failed read or of a CRC check that failed (-105).
+int UnzipToFile(const char* archive, const char* entry, const char* output,
+                unsigned long long maxBytes = UNZIP_FILE_LIMIT);
 // Extracts entry as text into out (emptied first; a zero byte ends the text
-// of its chunk). 0; -1, -2, -3 as above, or minizip's negative code.
-int UnzipToString(const char* archive, const char* entry, std::string& out);
+// of its chunk). 0; -1, -2, -3, UNZIP_TOO_LARGE as above, or minizip's
+// negative code.
+int UnzipToString(const char* archive, const char* entry, std::string& out,
+                  unsigned long long maxBytes = UNZIP_TEXT_LIMIT);

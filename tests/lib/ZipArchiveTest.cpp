@@ -11,6 +11,7 @@
 #include <unzip.h>
 #include <zip.h>
 
+#include <stdint.h>
 #include <string.h>
 
 namespace {
@@ -220,6 +221,57 @@ TEST_F(ZipArchiveTest, DamagedDeflatedEntryFails) {
   EXPECT_LT(UnzipToFile(archive.c_str(), "d", out.c_str()), 0);
   std::string text;
   EXPECT_LT(UnzipToString(archive.c_str(), "d", text), 0);
+}
+
+// Sets the uncompressed size that the archive's only entry states: in the
+// central directory (what the extraction checks against its bound) and, when
+// asked, in the local header too (minizip refuses the two disagreeing).
+void StateUncompressedSize(const std::string& archive, uint32_t size, bool localToo = false) {
+  std::string bytes;
+  ASSERT_TRUE(TempFolder::ReadFile(archive, bytes));
+  size_t central = bytes.find(std::string("PK\x01\x02", 4));
+  ASSERT_NE(central, std::string::npos);
+  memcpy(&bytes[central + 24], &size, 4);
+  if (localToo) memcpy(&bytes[22], &size, 4);  // the local header stands at the start
+  ASSERT_TRUE(TempFolder::WriteFile(archive, bytes));
+}
+
+TEST_F(ZipArchiveTest, EntriesUpToTheBoundAreExtractedLargerOnesRefusedWithoutOutput) {
+  const std::string data = Pattern(4096);
+  ASSERT_EQ(ZipAddBuffer(archive.c_str(), "Kerlo.zvd", data.data(), static_cast<unsigned>(data.size())), 0);
+  std::string out = folder.file("out.zvd"), text, back;
+  EXPECT_EQ(UnzipToFile(archive.c_str(), "Kerlo.zvd", out.c_str(), 4096), 0);
+  ASSERT_TRUE(TempFolder::ReadFile(out, back));
+  EXPECT_TRUE(back == data);
+  EXPECT_EQ(UnzipToString(archive.c_str(), "Kerlo.zvd", text, 4096), 0);
+
+  std::string refused = folder.file("refused.zvd");
+  EXPECT_EQ(UnzipToFile(archive.c_str(), "Kerlo.zvd", refused.c_str(), 4095), UNZIP_TOO_LARGE);
+  EXPECT_FALSE(TempFolder::Exists(refused));
+  text = "left over";
+  EXPECT_EQ(UnzipToString(archive.c_str(), "Kerlo.zvd", text, 4095), UNZIP_TOO_LARGE);
+  EXPECT_EQ(text, "");
+}
+
+TEST_F(ZipArchiveTest, DefaultBoundsRefuseAnEntryClaimingGigabytes) {
+  ASSERT_EQ(ZipAddBuffer(archive.c_str(), "Project.xml", "<project/>", 10), 0);
+  StateUncompressedSize(archive, 0xF0000000u);  // 3.75 GiB, far above both bounds
+  std::string out = folder.file("out"), text;
+  EXPECT_EQ(UnzipToFile(archive.c_str(), "Project.xml", out.c_str()), UNZIP_TOO_LARGE);
+  EXPECT_FALSE(TempFolder::Exists(out));
+  EXPECT_EQ(UnzipToString(archive.c_str(), "Project.xml", text), UNZIP_TOO_LARGE);
+}
+
+TEST_F(ZipArchiveTest, AnEntryStatedSmallerThanItIsIsReadOnlyToItsStatedSize) {
+  // A bound checked against the stated size holds only because no more than
+  // that is ever read: the rest is not extracted, and the CRC check fails.
+  const std::string data = Pattern(8000);
+  ASSERT_EQ(ZipAddBuffer(archive.c_str(), "Kerlo.zvd", data.data(), static_cast<unsigned>(data.size())), 0);
+  StateUncompressedSize(archive, 100, true);
+  std::string out = folder.file("out"), back;
+  EXPECT_LT(UnzipToFile(archive.c_str(), "Kerlo.zvd", out.c_str(), 100), 0);
+  ASSERT_TRUE(TempFolder::ReadFile(out, back));
+  EXPECT_LE(back.size(), 100u);
 }
 
 TEST_F(ZipArchiveTest, MissingInputFileLeavesNoArchive) {

@@ -1,0 +1,101 @@
+#include "ProjectDescription.h"
+
+#include "XmlNesting.h"
+
+#include <ticpp.h>
+#include <tinyxml.h>
+
+#include <vector>
+
+namespace {
+
+// TinyXML condenses runs of blanks in texts unless told not to; the setting
+// is global, so it is put back after the parse.
+class KeepWhiteSpace {
+public:
+  KeepWhiteSpace() : was_(TiXmlBase::IsWhiteSpaceCondensed()) { TiXmlBase::SetCondenseWhiteSpace(false); }
+  ~KeepWhiteSpace() { TiXmlBase::SetCondenseWhiteSpace(was_); }
+  KeepWhiteSpace(const KeepWhiteSpace&) = delete;
+  KeepWhiteSpace& operator=(const KeepWhiteSpace&) = delete;
+
+private:
+  bool was_;
+};
+
+// What the import reads of an item of one kind: child elements that must
+// hold text, attributes that must be present, and whether the item's own text
+// is read.
+struct ItemRule {
+  const char* kind;
+  std::vector<const char*> children;
+  std::vector<const char*> attributes;
+  bool ownText;
+};
+
+const std::vector<const char*> kPlacement = {"position", "direction", "normal"};
+
+const ItemRule kItemRules[] = {
+    {"hood", {"wlx_class_name", "wlx_class_id", "family_id", "product_id", "svdparams"}, kPlacement, false},
+    {"light", {"wlx_class_name", "wlx_class_id", "family_id", "product_id", "svdparams"}, kPlacement, false},
+    {"device",
+     {"wlx_class_name", "family_id", "product_id", "rotation_angle", "collar_length_mm", "airflow_ls"},
+     kPlacement,
+     false},
+    {"text", {}, {"position", "alignmentpoint", "alignment", "rotation", "height"}, true},
+    {"mtext",
+     {},
+     {"position", "direction", "normal", "textheight", "rotation", "width", "attachment", "flowdirection"},
+     true},
+};
+
+const ItemRule* FindItemRule(const std::string& kind) {
+  for (const ItemRule& rule : kItemRules)
+    if (kind == rule.kind) return &rule;
+  return nullptr;
+}
+
+// "" when the item holds what its rule asks for; else what it lacks.
+std::string ItemProblem(const ticpp::Element& item, const ItemRule& rule) {
+  for (const char* child : rule.children) {
+    ticpp::Element element = item.FirstChildElement(child, false);
+    if (!element) return std::string("no ") + child;
+    if (element.GetText(false).empty()) return std::string(child) + " is empty";
+  }
+  for (const char* attribute : rule.attributes)
+    if (!item.HasAttribute(attribute)) return std::string("no attribute ") + attribute;
+  if (rule.ownText && item.GetText(false).empty()) return "no text";
+  return "";
+}
+
+std::string Numbered(int block, int item) {
+  return "Block " + std::to_string(block) + ", item " + std::to_string(item);
+}
+
+}  // namespace
+
+void ParseProjectDescription(const std::string& text, ticpp::Document& document) {
+  // The parser descends recursively: a deep file is refused before it.
+  if (XmlNestingDepth(text) > XML_NESTING_LIMIT) throw ticpp::Exception("The project description nests too deeply.");
+  KeepWhiteSpace keep;
+  document.Parse(text);
+}
+
+std::string CheckProjectDescription(const ticpp::Document& document) {
+  ticpp::Element root = document.FirstChildElement(false);
+  if (!root) return "The project description holds no element";
+  if (root.Value() != "project") return "Unknown element " + root.Value() + " in the project description";
+  int blockNumber = 0;
+  for (const ticpp::Element& block : root.ChildElements()) {
+    if (block.Value() != "block") return "Unknown element " + block.Value() + " in the project description";
+    ++blockNumber;
+    int itemNumber = 0;
+    for (const ticpp::Element& item : block.ChildElements()) {
+      ++itemNumber;
+      const ItemRule* rule = FindItemRule(item.Value());
+      if (!rule) return Numbered(blockNumber, itemNumber) + ": unknown item type " + item.Value();
+      const std::string problem = ItemProblem(item, *rule);
+      if (!problem.empty()) return Numbered(blockNumber, itemNumber) + " (" + rule->kind + "): " + problem;
+    }
+  }
+  return "";
+}
