@@ -135,7 +135,8 @@ void shapepic_draw_110(HDC dc) {
   shapepic_duct_vertical(dc, -30, 80, 170, 92);
   Rim(dc);
   shapepic_circle(dc, kAxis, kPlanCentre, 100);
-  shapepic_spigot_left(dc, 120, kPlanCentre, 90);
+  // The stubs meet the round box 45 off its centre line, at x 131.
+  shapepic_spigot_left(dc, 131, kPlanCentre, 90);
   shapepic_dotted(dc);
   shapepic_line(dc, 120, kPlanCentre, 320, kPlanCentre);
   shapepic_line(dc, kAxis, kPlanCentre - 100, kAxis, kPlanCentre + 100);

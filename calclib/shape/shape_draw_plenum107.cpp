@@ -42,10 +42,23 @@ void Body(HDC dc, const View& v, bool curvedEnd, bool endPiece) {
     shapepic_rect(dc, kNeckRight, v.endTop, kEndRight, v.endBottom);
 }
 
-// Heights right of the views: the neck's at x 410, the end piece's at 460.
+// Heights right of the views: the neck's at x 410, the end piece's at 480.
 void Heights(HDC dc, const View& v, int neckIndex, int endIndex) {
   shapepic_vdim(dc, v.neckTop, v.neckBottom, 410, 388, 388, neckIndex);
-  shapepic_vdim(dc, v.endTop, v.endBottom, 460, 388, 388, endIndex);
+  shapepic_vdim(dc, v.endTop, v.endBottom, 480, 388, 388, endIndex);
+}
+
+// Left of the box, texts right of their lines: the box heights outermost,
+// the offsets of the box's centre next to the box, clear of a spigot on its
+// left face.
+constexpr int kHeightX = -90, kCentreOffsetX = -20;
+constexpr int kFromBox = kBoxLeft - 8;
+
+// A vertical dimension inside the box at x from the connection's centre line
+// (drawn from fromX) down to the box's bottom face.
+void CentreToBottomInside(HDC dc, int x, int centreY, int bottomY, int fromX, int valueIndex) {
+  shapepic_dim(dc, x, centreY, x, bottomY, valueIndex);
+  shapepic_line(dc, fromX, centreY, x - 10, centreY);
 }
 }  // namespace
 
@@ -60,46 +73,48 @@ void shapepic_draw_107(HDC dc) {
   switch (connection) {
     case 1:
       shapepic_spigot_bottom(dc, kConnectionX, kUpper.bottom, kConnectionWidth);
-      shapepic_dim(dc, kConnectionX - 37, 360, kConnectionX + 37, 360, 2);
       shapepic_circle(dc, kConnectionX, kLower.centre(), 37);
+      shapepic_dim(dc, kConnectionX - 37, 360, kConnectionX + 37, 360, 2);
       break;
     case 2:
+      // The spigot's width inside the box, right of the centre mark.
       shapepic_spigot_left(dc, kBoxLeft, kUpper.centre(), kConnectionWidth);
       shapepic_spigot_left(dc, kBoxLeft, kLower.centre(), kConnectionWidth);
-      shapepic_dim(dc, 80, kUpper.centre() - 37, 80, kUpper.centre() + 37, 2);
+      shapepic_vdim(dc, kUpper.centre() - 37, kUpper.centre() + 37, 180, kBoxLeft + 8, kBoxLeft + 8, 2);
       break;
     case 3:
       shapepic_circle(dc, kConnectionX, kUpper.centre(), 37);
       shapepic_spigot_top(dc, kConnectionX, kLower.top, kConnectionWidth);
-      shapepic_dim(dc, kConnectionX - 37, 505, kConnectionX + 37, 505, 2);
+      shapepic_dim(dc, kConnectionX - 37, 515, kConnectionX + 37, 515, 2);
       break;
     default:
       break;
   }
 
-  shapepic_vdim(dc, kUpper.top, kUpper.bottom, 20, 52, 52, 3);
-  shapepic_vdim(dc, kLower.top, kLower.bottom, 20, 52, 52, 4);
+  shapepic_vdim(dc, kUpper.top, kUpper.bottom, kHeightX, kFromBox, kFromBox, 3);
+  shapepic_vdim(dc, kLower.top, kLower.bottom, kHeightX, kFromBox, kFromBox, 4);
   Heights(dc, kUpper, 6, 9);
   // The lower neck's height is its own value when the record gives one.
   Heights(dc, kLower, s.values[7] >= 1 ? 7 : 6, 10);
   shapepic_hdim(dc, kBoxLeft, kBoxRight, 720, 678, 678, 5);
   shapepic_hdim(dc, kBoxRight, kNeckRight, 720, 643, 643, 8);
-  shapepic_hdim(dc, kNeckRight, kEndRight, 720, 670, 670, 11);
+  // The end piece's depth below the others: its text is as wide as the piece.
+  shapepic_hdim(dc, kNeckRight, kEndRight, 765, 670, 670, 11);
   if (s.valueCount > 13) {
-    shapepic_vdim(dc, kUpper.centre(), kUpper.bottom, -30, kBoxLeft, 52, 14);
-    shapepic_vdim(dc, kLower.top, kLower.centre(), -30, 52, kBoxLeft, 13);
+    shapepic_vdim(dc, kUpper.centre(), kUpper.bottom, kCentreOffsetX, kFromBox, kFromBox, 14);
+    shapepic_vdim(dc, kLower.top, kLower.centre(), kCentreOffsetX, kFromBox, kFromBox, 13);
   }
   if (s.valueCount >= 16) {
     switch (connection) {
       case 1:
-        shapepic_hdim(dc, kConnectionX, kBoxRight, 420, 400, 388, 16);
+        shapepic_hdim(dc, kConnectionX, kBoxRight, 440, 400, 388, 16);
         shapepic_vdim(dc, kLower.centre(), kLower.bottom, 200, kConnectionX, 192, 15);
         break;
       case 2:
-        shapepic_vdim(dc, kUpper.centre(), kUpper.bottom, -70, 32, 52, 16);
+        CentreToBottomInside(dc, 100, kUpper.centre(), kUpper.bottom, kBoxLeft + 8, 16);
         break;
       case 3:
-        shapepic_vdim(dc, kUpper.centre(), kUpper.bottom, 220, kConnectionX, 212, 16);
+        CentreToBottomInside(dc, 100, kUpper.centre(), kUpper.bottom, kConnectionX, 16);
         shapepic_hdim(dc, kConnectionX, kBoxRight, 420, kUpper.centre(), 388, 15);
         break;
       default:

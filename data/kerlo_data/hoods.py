@@ -52,7 +52,7 @@ def _members_vcm():
 
 def _members_vce():
     return [("VCE-%d" % length, length, 1200, 350, 200,
-             [163, length, 450, 300, 60, 330, 150, 0 if length == 1200 else 120], {})
+             [163, length, 450, 300, 60, 240, 150, 0 if length == 1200 else 120], {})
             for length in (1200, 1800, 2400)]
 
 

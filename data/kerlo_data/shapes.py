@@ -21,7 +21,7 @@ def square_diffuser(d):                 # 103: spigot, box, plate, box h, plate 
 
 
 def nozzle_box(d):                      # 104: depth, plate, plate edge->end, upper h, lower h, plate t
-    return [104, d + 150, d + 100, 60, d + 40, 80, 15]
+    return [104, d + 100, d + 150, d + 300, d + 40, 80, 15]
 
 
 def wall_grille(w, h):                  # 105: box length, face length, depth, box h, face h
@@ -79,8 +79,8 @@ def displacement(code, d, band):
     h = 900 if d <= 200 else 1200
     table = {
         120: ([120, d, h, _r5(2.5 * d), _r5(1.5 * d)], 5),
-        121: ([121, d, h, _r5(2.5 * d), _r5(0.8 * d), h - 150], 6),
-        122: ([122, d, h, _r5(2.5 * d), _r5(1.6 * d), h - 150], 6),
+        121: ([121, d, h, _r5(2.5 * d), _r5(0.8 * d), _r5(0.8 * d + 20)], 6),
+        122: ([122, d, h, _r5(2.5 * d), _r5(1.6 * d), _r5(0.8 * d + 20)], 6),
         123: ([123, d, _r5(2.6 * d), h], 4),
         124: ([124, d, h, _r5(3 * d), _r5(1.5 * d), 0], 6),
         125: ([125, d, d, h, _r5(2.8 * d), _r5(1.4 * d), 120], 7),

@@ -119,8 +119,9 @@ TEST_F(ShapeDrawings, PlenumBox107SwitchesAndCounts) {
   Values({107, 1, 200, 300, 260, 500, 60, 40, 120, 80, 60, 150, 0, 1313, 1414, 1515});
   Drawing sixteen = Draw();
   EXPECT_EQ(Count(sixteen, "1515"), 1);
-  EXPECT_TRUE(sixteen.HasText("##", 210, 420));  // from the connection (160) to the right face (260)
-  EXPECT_NE(sixteen.FindCircle(160, 570, 37), nullptr);
+  EXPECT_TRUE(sixteen.HasText("##", 210, 440));  // from the connection (160) to the right face (260)
+  ASSERT_NE(sixteen.FindCircle(160, 570, 37), nullptr);
+  EXPECT_EQ(sixteen.FindCircle(160, 570, 37)->pen.width, ThickWidth());  // an outline, drawn before the dimensions
   // End piece 5: no outline at the outer edge; value 7 = 0 shows value 6 twice.
   Values({107, 1, 200, 300, 260, 500, 66, 0, 120, 80, 60, 150, 5});
   Drawing noEnd = Draw();
@@ -128,6 +129,85 @@ TEST_F(ShapeDrawings, PlenumBox107SwitchesAndCounts) {
   EXPECT_EQ(Count(noEnd, "66"), 2);
   Values({107, 1, 200, 300, 260, 500, 66, 0, 120, 80, 60, 150, 0});
   EXPECT_TRUE(Draw().HasSegment(380, 55, 380, 355));
+}
+
+// Dimensions left of a box stand far enough out for their texts (right of
+// the line, up to about 55 units for three digits) to end before the box.
+TEST_F(ShapeDrawings, PlenumBox107FullFormKeepsItsTextsApart) {
+  Values({107, 2, 200, 300, 260, 500, 60, 40, 120, 80, 60, 150, 0, 1313, 1414, 1515, 1616});
+  Drawing d = Draw();
+  EXPECT_TRUE(d.HasSegment(60, 30, 260, 30));     // box from x 60
+  EXPECT_TRUE(d.HasText("300", -85, 223));        // box height at x -90, 30..380
+  EXPECT_TRUE(d.HasSegment(52, 30, -100, 30));
+  EXPECT_TRUE(d.HasText("260", -85, 588));        // lower box height, 470..670
+  EXPECT_TRUE(d.HasText("1414", -15, 310));       // centre to bottom at x -20, 205..380
+  EXPECT_TRUE(d.HasText("1313", -15, 538));       // top to centre, 470..570
+  EXPECT_TRUE(d.HasText("200", 185, 223));        // across the left spigot, inside the box at x 180
+  EXPECT_TRUE(d.HasSegment(68, 168, 190, 168));
+  EXPECT_TRUE(d.HasText("1616", 105, 310));       // connection to bottom face, inside at x 100
+  EXPECT_TRUE(d.HasText("60", 415, 223));         // neck height at x 410, 80..330
+  EXPECT_TRUE(d.HasText("80", 485, 223));         // end piece height at x 480, 55..355
+  EXPECT_TRUE(d.HasText("150", 355, 765));        // end piece depth below the neck's length
+  EXPECT_TRUE(d.HasText("120", 295, 720));
+
+  Values({107, 3, 250, 350, 310, 625, 60, 40, 120, 80, 60, 150, 2, 30, 20, 100, 150});
+  Drawing top = Draw();
+  EXPECT_TRUE(top.HasText("150", 105, 310));      // circle's centre to bottom face, inside at x 100
+  EXPECT_TRUE(top.HasSegment(160, 205, 90, 205));
+  EXPECT_TRUE(top.HasText("100", 210, 420));      // circle's centre to the right face
+  EXPECT_TRUE(top.HasText("250", 160, 515));      // the lower view's spigot, inside under its top
+}
+
+TEST_F(ShapeDrawings, LowBoxes104And116To119StandClearOfTheirHeights) {
+  Values({116, 480, 290, 145, 180, 320, 200, 60, 12});
+  Duct(160);
+  Drawing d = Draw();
+  EXPECT_TRUE(d.HasSegment(100, 55, 440, 55));    // box 100..440
+  EXPECT_TRUE(d.HasText("200", 25, 118));         // upper height at x 20, 55..145
+  EXPECT_TRUE(d.HasSegment(92, 55, 10, 55));
+  EXPECT_TRUE(d.HasText("60", 25, 193));          // lower height, 145..205
+  EXPECT_TRUE(d.HasText("290", 25, 548));         // depth of the plan, 420..640
+  EXPECT_TRUE(d.HasText("480", 270, 30));         // length over the plan
+  EXPECT_TRUE(d.HasText("12", 430, 275));         // plate, small dimension at x 420
+  EXPECT_TRUE(d.HasText("160", 545, 118));        // duct right of the picture
+  EXPECT_TRUE(d.HasText("145", 170, 705));        // box end to the parts' centre (240)
+  EXPECT_TRUE(d.HasText("180", 240, 745));
+  EXPECT_TRUE(d.HasText("320", 240, 785));
+  EXPECT_NE(d.FindCircle(240, 530, 140), nullptr);
+
+  Values({119, 480, 290, 145, 180, 290, 400, 200, 60, 12});
+  Drawing plate = Draw();
+  EXPECT_TRUE(plate.HasText("290", 485, 548));    // plate depth right of the spigot, 410..650 at x 480
+  EXPECT_TRUE(plate.HasSegment(388, 410, 490, 410));
+
+  Values({104, 225, 275, 425, 165, 80, 15});
+  Drawing nozzle = Draw();
+  EXPECT_TRUE(nozzle.HasText("165", 25, 118));
+  EXPECT_TRUE(nozzle.HasText("425", 270, 30));
+  EXPECT_TRUE(nozzle.HasText("225", 25, 548));    // depth ...
+  EXPECT_TRUE(nozzle.HasText("225", 240, 720));   // ... and the lower box's width
+  EXPECT_TRUE(nozzle.HasText("275", 240, 775));   // plate
+  EXPECT_TRUE(nozzle.HasSegment(120, 145, 360, 145));  // lower box 240 wide under the parts' centre
+}
+
+TEST_F(ShapeDrawings, SquareDiffuser103WidthsBelowThePlan) {
+  Values({103, 160, 320, 420, 240, 20});
+  Drawing d = Draw();
+  EXPECT_NE(d.FindCircle(220, 525, 75), nullptr);
+  EXPECT_TRUE(d.HasSegment(71, 376, 369, 376));   // plate 298 about 525
+  EXPECT_TRUE(d.HasText("320", 220, 725));        // box, 30 below the plate's lower edge (674)
+  EXPECT_TRUE(d.HasSegment(93, 660, 93, 735));
+  EXPECT_TRUE(d.HasText("420", 220, 775));        // plate
+  EXPECT_TRUE(d.HasText("20", 40, 318));          // plate thickness beside the elevation
+}
+
+TEST_F(ShapeDrawings, RoundPlenum110SpigotMeetsTheRoundBox) {
+  Values({110, 360, 160, 370, 255, 260, 60, 40});
+  Drawing d = Draw();
+  EXPECT_NE(d.FindCircle(220, 590, 100), nullptr);
+  EXPECT_TRUE(d.HasSegment(111, 545, 131, 545));
+  EXPECT_TRUE(d.HasSegment(111, 635, 131, 635));
+  EXPECT_TRUE(d.HasSegment(100, 80, 120, 80));    // the elevation's spigot on the box face
 }
 
 // Codes 120 to 133.

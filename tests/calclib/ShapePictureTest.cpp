@@ -33,8 +33,9 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 // A window of the caller's with a member list box and a "ZVDSHAPE" control
-// 700 x 840 beside it (wider than the picture, so that dimensions left and
-// right of it show).
+// 1060 x 840 beside it: the picture keeps 500 x 840 in the middle, and the
+// 280 units either side show the dimensions and long views that some
+// drawings place left and right of it (down to x -180, up to x 760).
 class Host {
  public:
   Host() {
@@ -45,7 +46,7 @@ class Host {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = "ShapeHost";
     RegisterClassA(&wc);
-    window_ = CreateWindowExA(0, "ShapeHost", "Shape picture", WS_POPUP | WS_VISIBLE, 0, 0, 920, 850, nullptr,
+    window_ = CreateWindowExA(0, "ShapeHost", "Shape picture", WS_POPUP | WS_VISIBLE, 0, 0, 1275, 850, nullptr,
                               nullptr, GetModuleHandleA(nullptr), nullptr);
     list_ = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOTIFY, 5, 5, 195, 830,
                             window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListBoxId)),
@@ -55,7 +56,7 @@ class Host {
   // The picture control; the class exists once zvdshapepic_init has run.
   HWND Picture() {
     if (!picture_)
-      picture_ = CreateWindowExA(0, "ZVDSHAPE", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 210, 5, 700, 840, window_,
+      picture_ = CreateWindowExA(0, "ZVDSHAPE", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 210, 5, 1060, 840, window_,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPictureId)),
                                  GetModuleHandleA(nullptr), nullptr);
     return picture_;
