@@ -142,6 +142,9 @@ protected:
 };
 
 TEST_F(ImportBlockTest, AHoodAndTwoLightsArePackagedUnderTheHood) {
+  // Loaded, the plug-in module gives its version to the usage event.
+  HMODULE module = LoadLibraryA("Kerlo_R25_x64.arx");
+  ASSERT_NE(module, nullptr);
   StartHost();
   ASSERT_EQ(Import(Hood("<bom_info>old text</bom_info>") + Light() + Light(), Confirm("Kitchen  A&B")), 0)
       << Transcript();
@@ -182,8 +185,10 @@ TEST_F(ImportBlockTest, AHoodAndTwoLightsArePackagedUnderTheHood) {
   for (const char* field :
        {"\"PluginName\":\"Kerlo Tarnvik plugin\"", "\"PluginId\":\"3f6b2c1e-8d47-4a95-b0e2-5c19d7a4f863\"",
         "\"ProductFamily\":\"HMI-*\"", "\"ProductCode\":\"HMI-1500\"", "\"HostApplication\":\"AutoCAD\"",
-        "\"ProductClass\":\"dHoodType\"", "\"ProductType\":\"kitchenHood\"", "\"Action\":\"Insert\""})
+        "\"ProductClass\":\"dHoodType\"", "\"ProductType\":\"kitchenHood\"", "\"Action\":\"Insert\"",
+        "\"PluginVersion\":\"1.3\"", "\"HostProduct\":\"Stand-in AutoCAD 2025\""})
     EXPECT_TRUE(Has(events[0], field)) << field << " in " << events[0];
+  FreeLibrary(module);
 }
 
 TEST_F(ImportBlockTest, ALightThenAHoodListsTheHoodUnderItself) {
@@ -394,6 +399,18 @@ TEST_F(ImportBlockTest, ARefusedDeviceRequestIsPrintedAsItIs) {
       << transcript;
   EXPECT_TRUE(Has(transcript, "</CreatePart>\n")) << transcript;
   EXPECT_TRUE(Has(transcript, "Kerlo Tarnvik plugin: Can't import duct device Bad %s device\n")) << transcript;
+}
+
+TEST_F(ImportBlockTest, NoItemNoPart) {
+  StartHost();
+  std::string partId = "stale";
+  EXPECT_EQ(app->ImportCustomObject(ticpp::Element(), &partId, "Kerlo module"), -1);
+  EXPECT_EQ(partId, "");
+  partId = "stale";
+  EXPECT_EQ(app->ImportDuctDevice(ticpp::Element(), &partId), -1);
+  EXPECT_EQ(partId, "");
+  EXPECT_EQ(Transcript(), "");
+  EXPECT_TRUE(Requests("SendPartRequest").empty());
 }
 
 }  // namespace
