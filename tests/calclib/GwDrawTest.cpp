@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "MetafileRecord.h"
 #include "gw_draw.h"
 
 namespace {
@@ -61,32 +62,11 @@ class Canvas {
 };
 
 // The texts that a metafile recorded, in order.
-int CALLBACK CollectText(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) {
-  auto* texts = reinterpret_cast<std::vector<std::string>*>(data);
-  if (record->iType == EMR_EXTTEXTOUTW || record->iType == EMR_EXTTEXTOUTA) {
-    const EMREXTTEXTOUTW* text = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
-    const char* base = reinterpret_cast<const char*>(record);
-    std::string out;
-    for (DWORD i = 0; i < text->emrtext.nChars; ++i) {
-      if (record->iType == EMR_EXTTEXTOUTW)
-        out += static_cast<char>(reinterpret_cast<const wchar_t*>(base + text->emrtext.offString)[i]);
-      else
-        out += (base + text->emrtext.offString)[i];
-    }
-    texts->push_back(out);
-  }
-  return 1;
-}
-
 template <typename Draw>
 std::vector<std::string> RecordedTexts(Draw draw) {
-  HDC metafile = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
-  draw(metafile);
-  HENHMETAFILE closed = CloseEnhMetaFile(metafile);
-  std::vector<std::string> texts;
-  EnumEnhMetaFile(nullptr, closed, CollectText, &texts, nullptr);
-  DeleteEnhMetaFile(closed);
-  return texts;
+  calclibtest::MetafileRecorder recorder;
+  draw(recorder.dc());
+  return recorder.Finish().textStrings();
 }
 }  // namespace
 

@@ -1,4 +1,5 @@
-// Reads an enhanced metafile's records back into lines, circles and texts.
+// Reads an enhanced metafile's records back into lines, polylines, ellipses,
+// arcs and texts, each with the pen (or font and alignment) it was drawn with.
 #include "MetafileRecord.h"
 
 #include <map>
@@ -8,9 +9,9 @@ namespace {
 
 struct Player {
   DrawingRecord record;
-  std::map<DWORD, LOGPEN> pens;
+  std::map<DWORD, RecordedPen> pens;  // by object index
   std::map<DWORD, LOGFONTW> fonts;
-  LOGPEN pen = {PS_SOLID, {1, 0}, RGB(0, 0, 0)};
+  RecordedPen pen;
   LOGFONTW font = {};
   POINT current = {0, 0};
   UINT align = TA_LEFT | TA_TOP;
@@ -19,18 +20,48 @@ struct Player {
 
 const DWORD kStockBit = 0x80000000u;
 
+RECT Box(const RECTL& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+
+// A stock pen selected back (as a drawing restores the context's own pen).
+void SelectStock(Player& p, DWORD stock) {
+  if (stock == BLACK_PEN) p.pen = RecordedPen{};
+  if (stock == WHITE_PEN) p.pen = RecordedPen{RGB(255, 255, 255), 1, PS_SOLID};
+  if (stock == NULL_PEN) p.pen = RecordedPen{RGB(0, 0, 0), 1, PS_NULL};
+}
+
+template <typename Point>
+void AddPolyline(Player& p, const Point* points, DWORD count) {
+  RecordedPolyline line{{}, p.pen};
+  for (DWORD i = 0; i < count; ++i) line.points.push_back(POINT{points[i].x, points[i].y});
+  p.record.polylines.push_back(line);
+}
+
+std::string TextOf(const ENHMETARECORD* record) {
+  auto* r = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
+  const char* base = reinterpret_cast<const char*>(record);
+  std::string text;
+  for (DWORD i = 0; i < r->emrtext.nChars; ++i) {
+    if (record->iType == EMR_EXTTEXTOUTW)
+      text += static_cast<char>(reinterpret_cast<const wchar_t*>(base + r->emrtext.offString)[i]);
+    else
+      text += (base + r->emrtext.offString)[i];
+  }
+  return text;
+}
+
 int CALLBACK Play(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) {
   Player& p = *reinterpret_cast<Player*>(data);
   switch (record->iType) {
     case EMR_CREATEPEN: {
       auto* r = reinterpret_cast<const EMRCREATEPEN*>(record);
-      p.pens[r->ihPen] = r->lopn;
+      p.pens[r->ihPen] = RecordedPen{r->lopn.lopnColor, static_cast<int>(r->lopn.lopnWidth.x),
+                                     static_cast<int>(r->lopn.lopnStyle & PS_STYLE_MASK)};
       break;
     }
     case EMR_EXTCREATEPEN: {
       auto* r = reinterpret_cast<const EMREXTCREATEPEN*>(record);
-      LOGPEN pen = {PS_SOLID, {static_cast<LONG>(r->elp.elpWidth), 0}, r->elp.elpColor};
-      p.pens[r->ihPen] = pen;
+      p.pens[r->ihPen] = RecordedPen{r->elp.elpColor, static_cast<int>(r->elp.elpWidth),
+                                     static_cast<int>(r->elp.elpPenStyle & PS_STYLE_MASK)};
       break;
     }
     case EMR_DELETEOBJECT: {
@@ -47,7 +78,10 @@ int CALLBACK Play(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM da
     }
     case EMR_SELECTOBJECT: {
       DWORD handle = reinterpret_cast<const EMRSELECTOBJECT*>(record)->ihObject;
-      if (handle & kStockBit) break;
+      if (handle & kStockBit) {
+        SelectStock(p, handle & ~kStockBit);
+        break;
+      }
       if (p.pens.count(handle)) p.pen = p.pens[handle];
       if (p.fonts.count(handle)) p.font = p.fonts[handle];
       break;
@@ -59,14 +93,30 @@ int CALLBACK Play(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM da
     }
     case EMR_LINETO: {
       auto* r = reinterpret_cast<const EMRLINETO*>(record);
-      p.record.lines.push_back({p.current.x, p.current.y, r->ptl.x, r->ptl.y, p.pen.lopnColor, p.pen.lopnWidth.x});
+      p.record.lines.push_back(
+          {p.current.x, p.current.y, r->ptl.x, r->ptl.y, p.pen.colour, p.pen.width, p.pen.style});
       p.current = {r->ptl.x, r->ptl.y};
+      break;
+    }
+    case EMR_POLYLINE16: {
+      auto* r = reinterpret_cast<const EMRPOLYLINE16*>(record);
+      AddPolyline(p, r->apts, r->cpts);
+      break;
+    }
+    case EMR_POLYLINE: {
+      auto* r = reinterpret_cast<const EMRPOLYLINE*>(record);
+      AddPolyline(p, r->aptl, r->cptl);
       break;
     }
     case EMR_ELLIPSE: {
       auto* r = reinterpret_cast<const EMRELLIPSE*>(record);
-      p.record.ellipses.push_back({{r->rclBox.left, r->rclBox.top, r->rclBox.right, r->rclBox.bottom},
-                                   p.pen.lopnColor});
+      p.record.ellipses.push_back({Box(r->rclBox), p.pen.colour, p.pen});
+      break;
+    }
+    case EMR_ARC: {
+      auto* r = reinterpret_cast<const EMRARC*>(record);
+      p.record.arcs.push_back(
+          {Box(r->rclBox), POINT{r->ptlStart.x, r->ptlStart.y}, POINT{r->ptlEnd.x, r->ptlEnd.y}, p.pen});
       break;
     }
     case EMR_SETTEXTALIGN:
@@ -78,15 +128,7 @@ int CALLBACK Play(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM da
     case EMR_EXTTEXTOUTA:
     case EMR_EXTTEXTOUTW: {
       auto* r = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
-      const char* base = reinterpret_cast<const char*>(record);
-      std::string text;
-      for (DWORD i = 0; i < r->emrtext.nChars; ++i) {
-        if (record->iType == EMR_EXTTEXTOUTW)
-          text += static_cast<char>(reinterpret_cast<const wchar_t*>(base + r->emrtext.offString)[i]);
-        else
-          text += (base + r->emrtext.offString)[i];
-      }
-      p.record.texts.push_back({r->emrtext.ptlReference.x, r->emrtext.ptlReference.y, text, p.align,
+      p.record.texts.push_back({r->emrtext.ptlReference.x, r->emrtext.ptlReference.y, TextOf(record), p.align,
                                 p.textColour, p.font.lfEscapement, p.font.lfHeight});
       break;
     }

@@ -1,6 +1,8 @@
 // Draws into an enhanced metafile and reads back what was drawn: line
-// segments, circles and texts with their positions, pens and alignments.
-// Drawing tests compare these records instead of pixels.
+// segments, polylines, ellipses, arcs and texts with their positions, pens,
+// fonts and alignments, in the metafile's logical units. Drawing tests
+// compare these records instead of pixels; the shape tests read them through
+// the picture-unit view of ShapeRecorder.h.
 #pragma once
 
 #include <windows.h>
@@ -10,15 +12,36 @@
 
 namespace calclibtest {
 
+// The pen selected when a figure was drawn.
+struct RecordedPen {
+  COLORREF colour = RGB(0, 0, 0);
+  int width = 1;
+  int style = PS_SOLID;
+};
+
 struct RecordedLine {
   int x1, y1, x2, y2;
   COLORREF colour;  // of the pen selected when it was drawn
   int width;
+  int style;
 };
 
+struct RecordedPolyline {
+  std::vector<POINT> points;
+  RecordedPen pen;
+};
+
+// Boxes as the metafile keeps them: right and bottom edges inside.
 struct RecordedEllipse {
   RECT box;
   COLORREF colour;
+  RecordedPen pen;
+};
+
+struct RecordedArc {
+  RECT box;
+  POINT start, end;
+  RecordedPen pen;
 };
 
 struct RecordedText {
@@ -32,7 +55,9 @@ struct RecordedText {
 
 struct DrawingRecord {
   std::vector<RecordedLine> lines;
+  std::vector<RecordedPolyline> polylines;
   std::vector<RecordedEllipse> ellipses;
+  std::vector<RecordedArc> arcs;
   std::vector<RecordedText> texts;
   std::vector<std::string> textStrings() const;
   // Texts equal to text.

@@ -1,113 +1,35 @@
+// The metafile of one shape drawing seen in picture units.
 #include "ShapeRecorder.h"
 
-#include <map>
+#include "MetafileRecord.h"
 
 namespace calclibtest {
 namespace {
-struct Reader {
-  Drawing drawing;
-  int band = 40;
-  POINT current = {0, 0};
-  UINT align = TA_LEFT | TA_TOP;
-  std::map<DWORD, Pen> pens;  // by object index
-  Pen pen;
-
+// The metafile's record in picture units of the default layout: the band
+// taken off every y, ellipse and arc boxes with their right and bottom edges
+// outside as the drawing calls give them.
+struct View {
+  int band;
   POINT At(LONG x, LONG y) const { return POINT{x, y - band}; }
+  POINT At(POINT p) const { return At(p.x, p.y); }
+  RECT Box(const RECT& r) const { return RECT{r.left, r.top - band, r.right + 1, r.bottom + 1 - band}; }
+  static Pen PenOf(const RecordedPen& p) { return Pen{p.style, p.width}; }
 };
 
-// Metafiles keep the boxes of ellipses and arcs with their right and bottom
-// edges inside; the calls take them outside.
-void Exclusive(RECT& box, int band) {
-  box.right += 1;
-  box.bottom += 1;
-  box.top -= band;
-  box.bottom -= band;
-}
-
-std::string Narrow(const wchar_t* text, int length) {
-  std::string out;
-  for (int i = 0; i < length; ++i) out.push_back(static_cast<char>(text[i]));
-  return out;
-}
-
-int CALLBACK Read(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM param) {
-  Reader& r = *reinterpret_cast<Reader*>(param);
-  switch (record->iType) {
-    case EMR_CREATEPEN: {
-      const EMRCREATEPEN* p = reinterpret_cast<const EMRCREATEPEN*>(record);
-      r.pens[p->ihPen] = Pen{static_cast<int>(p->lopn.lopnStyle), static_cast<int>(p->lopn.lopnWidth.x)};
-      break;
-    }
-    case EMR_SELECTOBJECT: {
-      const EMRSELECTOBJECT* s = reinterpret_cast<const EMRSELECTOBJECT*>(record);
-      auto it = r.pens.find(s->ihObject);
-      if (it != r.pens.end()) r.pen = it->second;
-      if (s->ihObject == (ENHMETA_STOCK_OBJECT | BLACK_PEN)) r.pen = Pen{};
-      break;
-    }
-    case EMR_MOVETOEX: {
-      const EMRMOVETOEX* m = reinterpret_cast<const EMRMOVETOEX*>(record);
-      r.current = r.At(m->ptl.x, m->ptl.y);
-      break;
-    }
-    case EMR_LINETO: {
-      const EMRLINETO* l = reinterpret_cast<const EMRLINETO*>(record);
-      POINT to = r.At(l->ptl.x, l->ptl.y);
-      r.drawing.segments.push_back(Segment{r.current, to, r.pen});
-      r.current = to;
-      break;
-    }
-    case EMR_POLYLINE16: {
-      const EMRPOLYLINE16* p = reinterpret_cast<const EMRPOLYLINE16*>(record);
-      Polyline line{{}, r.pen};
-      for (DWORD i = 0; i < p->cpts; ++i) line.points.push_back(r.At(p->apts[i].x, p->apts[i].y));
-      r.drawing.polylines.push_back(line);
-      break;
-    }
-    case EMR_POLYLINE: {
-      const EMRPOLYLINE* p = reinterpret_cast<const EMRPOLYLINE*>(record);
-      Polyline line{{}, r.pen};
-      for (DWORD i = 0; i < p->cptl; ++i) line.points.push_back(r.At(p->aptl[i].x, p->aptl[i].y));
-      r.drawing.polylines.push_back(line);
-      break;
-    }
-    case EMR_ELLIPSE: {
-      const EMRELLIPSE* e = reinterpret_cast<const EMRELLIPSE*>(record);
-      RECT box = {e->rclBox.left, e->rclBox.top, e->rclBox.right, e->rclBox.bottom};
-      Exclusive(box, r.band);
-      r.drawing.ellipses.push_back(Ellipse{box, r.pen});
-      break;
-    }
-    case EMR_ARC: {
-      const EMRARC* a = reinterpret_cast<const EMRARC*>(record);
-      RECT box = {a->rclBox.left, a->rclBox.top, a->rclBox.right, a->rclBox.bottom};
-      Exclusive(box, r.band);
-      r.drawing.arcs.push_back(
-          Arc{box, r.At(a->ptlStart.x, a->ptlStart.y), r.At(a->ptlEnd.x, a->ptlEnd.y), r.pen});
-      break;
-    }
-    case EMR_SETTEXTALIGN:
-      r.align = reinterpret_cast<const EMRSETTEXTALIGN*>(record)->iMode;
-      break;
-    case EMR_EXTTEXTOUTW: {
-      const EMREXTTEXTOUTW* t = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
-      const wchar_t* chars =
-          reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) + t->emrtext.offString);
-      r.drawing.texts.push_back(Text{Narrow(chars, static_cast<int>(t->emrtext.nChars)),
-                                     r.At(t->emrtext.ptlReference.x, t->emrtext.ptlReference.y), r.align});
-      break;
-    }
-    case EMR_EXTTEXTOUTA: {
-      const EMREXTTEXTOUTA* t = reinterpret_cast<const EMREXTTEXTOUTA*>(record);
-      const char* chars = reinterpret_cast<const char*>(record) + t->emrtext.offString;
-      r.drawing.texts.push_back(Text{std::string(chars, t->emrtext.nChars),
-                                     r.At(t->emrtext.ptlReference.x, t->emrtext.ptlReference.y), r.align});
-      break;
-    }
-    default:
-      break;
+Drawing Convert(const DrawingRecord& record, const View& v) {
+  Drawing d;
+  for (const RecordedLine& l : record.lines)
+    d.segments.push_back(Segment{v.At(l.x1, l.y1), v.At(l.x2, l.y2), Pen{l.style, l.width}});
+  for (const RecordedPolyline& p : record.polylines) {
+    Polyline line{{}, View::PenOf(p.pen)};
+    for (POINT pt : p.points) line.points.push_back(v.At(pt));
+    d.polylines.push_back(line);
   }
-  return 1;
+  for (const RecordedEllipse& e : record.ellipses) d.ellipses.push_back(Ellipse{v.Box(e.box), View::PenOf(e.pen)});
+  for (const RecordedArc& a : record.arcs)
+    d.arcs.push_back(Arc{v.Box(a.box), v.At(a.start), v.At(a.end), View::PenOf(a.pen)});
+  for (const RecordedText& t : record.texts) d.texts.push_back(Text{t.text, v.At(t.x, t.y), t.align});
+  return d;
 }
 
 bool Same(POINT p, int x, int y) { return p.x == x && p.y == y; }
@@ -155,14 +77,9 @@ std::vector<std::string> Drawing::AllTexts() const {
 }
 
 Drawing RecordDrawing(const std::function<void(HDC)>& draw, int band) {
-  HDC dc = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
-  draw(dc);
-  HENHMETAFILE file = CloseEnhMetaFile(dc);
-  Reader reader;
-  reader.band = band;
-  EnumEnhMetaFile(nullptr, file, Read, &reader, nullptr);
-  DeleteEnhMetaFile(file);
-  return reader.drawing;
+  MetafileRecorder recorder;
+  draw(recorder.dc());
+  return Convert(recorder.Finish(), View{band});
 }
 
 }  // namespace calclibtest

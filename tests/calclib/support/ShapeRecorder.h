@@ -1,6 +1,7 @@
-// Records what a shape picture draws into an enhanced metafile and reads it
-// back as lines, polylines, ellipses, arcs and texts in picture units of the
-// default layout (logical y minus the band of 40), with the pen of each.
+// What a shape picture draws, recorded with MetafileRecorder and seen in
+// picture units of the default layout (logical y minus the band of 40):
+// lines, polylines, ellipses, arcs and texts with the pen of each, and the
+// look-ups the shape tests make on them.
 #pragma once
 
 #include <windows.h>
