@@ -4,7 +4,9 @@
 Usage: wine-launch.py PROGRAM [ARGUMENTS...]
 
 Under load, Wine now and then ends a program before the program's main runs: no
-output at all and a non-zero exit. Such a start, and only such a start, is
+output at all and a non-zero exit, or Wine's own report that it could not map
+the new process's shared user data (followed by its loader's "could not be
+started" lines) and a non-zero exit. Such a start, and only such a start, is
 repeated (at most MAX_RESTARTS times); every repeat is written with the
 program's name, exit code and Wine's own "err:" lines to the file named by
 KERLO_RESTART_LOG, which the test run prints at its end. A program that printed
@@ -26,6 +28,8 @@ MAX_RESTARTS = 2
 KEPT_WINE_LINES = 200
 # Wine's debug lines: "0024:err:module:import_dll ..." (with +pid: "0020:0024:err:...").
 WINE_LINE = re.compile(rb"^[0-9a-f]{4}:(?:[0-9a-f]{4}:)?(?:err|fixme|warn|trace):")
+# Wine's report of a process that could not be set up: nothing of the program ran.
+START_FAILURE = re.compile(rb"failed to map the shared user data")
 
 
 def die_with_launcher():
@@ -43,6 +47,7 @@ class Run:
             env["WINEDEBUG"] = "-all,err+all"
         self.filter = filter_wine_lines
         self.printed = False
+        self.start_failed = False
         self.wine_lines = []
         self.proc = subprocess.Popen([WINE] + argv, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env,
                                      preexec_fn=die_with_launcher)
@@ -66,6 +71,8 @@ class Run:
     def copy_stderr(self):
         err = sys.stderr.buffer
         for line in iter(self.proc.stderr.readline, b""):
+            if START_FAILURE.search(line):
+                self.start_failed = True
             if self.filter and WINE_LINE.match(line):
                 self.wine_lines = (self.wine_lines + [line.decode("utf-8", "replace").rstrip()])[-KEPT_WINE_LINES:]
                 continue
@@ -74,7 +81,7 @@ class Run:
             err.flush()
 
     def ended_before_main(self):
-        return self.returncode != 0 and not self.printed
+        return self.returncode != 0 and (not self.printed or self.start_failed)
 
 
 def wine_said(run):
@@ -82,8 +89,9 @@ def wine_said(run):
 
 
 def note_restart(argv, run, restart):
-    lines = ["restart %d of at most %d: %s ended before its main ran (exit code %d, no output)" %
-             (restart, MAX_RESTARTS, os.path.basename(argv[0]), run.returncode),
+    lines = ["restart %d of at most %d: %s ended before its main ran (exit code %d, %s)" %
+             (restart, MAX_RESTARTS, os.path.basename(argv[0]), run.returncode,
+              "Wine could not set up the process" if run.start_failed else "no output"),
              "  command: %s" % " ".join(argv)] + wine_said(run)
     text = "\n".join(lines) + "\n"
     sys.stderr.write(text)

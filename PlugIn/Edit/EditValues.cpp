@@ -7,7 +7,40 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <vector>
+
 namespace {
+
+// A record is copied whole or not at all: a required value found missing
+// halfway must not leave the KerloApp (and so the settings saved at the end
+// of the command) with part of a damaged record's values. Each field's old
+// bytes are kept before it is written and put back unless the copy ends.
+class FieldUndo {
+public:
+  FieldUndo() = default;
+  FieldUndo(const FieldUndo&) = delete;
+  FieldUndo& operator=(const FieldUndo&) = delete;
+  ~FieldUndo() {
+    if (kept_) return;
+    for (auto saved = saved_.rbegin(); saved != saved_.rend(); ++saved)
+      memcpy(saved->field, saved->bytes.data(), saved->bytes.size());
+  }
+  template <class T>
+  T& operator()(T& field) {
+    const char* bytes = reinterpret_cast<const char*>(&field);
+    saved_.push_back({&field, std::vector<char>(bytes, bytes + sizeof field)});
+    return field;
+  }
+  void Keep() { kept_ = true; }
+
+private:
+  struct Saved {
+    void* field;
+    std::vector<char> bytes;
+  };
+  std::vector<Saved> saved_;
+  bool kept_ = false;
+};
 
 const char* const kSupplyClassName = "dSupplyType";
 
@@ -71,40 +104,46 @@ const SideFields kSides[] = {
 }  // namespace
 
 void CopyHoodValues(const ticpp::Element& hood, KerloApp& app) {
-  RequiredText(hood, "HoodLength_mm", app.HoodLength_mm);
-  RequiredText(hood, "HoodWidth_mm", app.HoodWidth_mm);
-  RequiredText(hood, "HoodIHeight_mm", app.HoodIHeight_mm);
-  RequiredText(hood, "HoodHeightOfTop_mm", app.HoodHeightOfTop_mm);
-  RequiredText(hood, "HoodHeightOfBottom_mm", app.HoodHeightOfBottom_mm);
-  CopyText(app.IHeightCoverBoard_mm,
+  FieldUndo undo;
+  RequiredText(hood, "HoodLength_mm", undo(app.HoodLength_mm));
+  RequiredText(hood, "HoodWidth_mm", undo(app.HoodWidth_mm));
+  RequiredText(hood, "HoodIHeight_mm", undo(app.HoodIHeight_mm));
+  RequiredText(hood, "HoodHeightOfTop_mm", undo(app.HoodHeightOfTop_mm));
+  RequiredText(hood, "HoodHeightOfBottom_mm", undo(app.HoodHeightOfBottom_mm));
+  CopyText(undo(app.IHeightCoverBoard_mm),
            hood.HasAttribute("IHeightCoverBoard_mm") ? hood.GetAttribute("IHeightCoverBoard_mm") : "0");
-  app.IHoodType = HoodType(hood);
-  hood.GetAttribute("IHoodID", &app.IHoodID);
+  undo(app.IHoodType) = HoodType(hood);
+  hood.GetAttribute("IHoodID", &undo(app.IHoodID));
   int indentation = 0;
   hood.GetAttribute("Indentation", &indentation);
-  app.Indentation = static_cast<unsigned>(indentation);
-  OptionalFlag(hood, "VisibleLogo", app.VisibleLogo);
+  undo(app.Indentation) = static_cast<unsigned>(indentation);
+  OptionalFlag(hood, "VisibleLogo", undo(app.VisibleLogo));
   for (const SideFields& side : kSides) {
     const std::string name = side.name;
-    RequiredFlag(hood, "Visible" + name, app.*side.visible);
-    OptionalFlag(hood, "VisibleCoverBoard" + name, app.*side.coverBoard);
-    RequiredText(hood, ("Starting" + name + "_mm").c_str(), app.*side.starting);
-    RequiredText(hood, ("Length" + name + "_mm").c_str(), app.*side.length);
-    RequiredText(hood, ("Width" + name + "_mm").c_str(), app.*side.width);
+    RequiredFlag(hood, "Visible" + name, undo(app.*side.visible));
+    OptionalFlag(hood, "VisibleCoverBoard" + name, undo(app.*side.coverBoard));
+    RequiredText(hood, ("Starting" + name + "_mm").c_str(), undo(app.*side.starting));
+    RequiredText(hood, ("Length" + name + "_mm").c_str(), undo(app.*side.length));
+    RequiredText(hood, ("Width" + name + "_mm").c_str(), undo(app.*side.width));
   }
+  undo.Keep();
 }
 
 void CopyDeviceValues(const ticpp::Element& device, KerloApp& app) {
-  app.IHoodType = HoodType(device);
-  app.IDeviceID = ChildNumber(device, "IDeviceID");
-  CopyText(app.IAirFlow_ls, device.FirstChildElement("IAirFlow_ls").GetText(false));
-  CopyText(app.IAirFlow_m3h, device.FirstChildElement("IAirFlow_m3h").GetText(false));
+  FieldUndo undo;
+  undo(app.IHoodType) = HoodType(device);
+  undo(app.IDeviceID) = ChildNumber(device, "IDeviceID");
+  CopyText(undo(app.IAirFlow_ls), device.FirstChildElement("IAirFlow_ls").GetText(false));
+  CopyText(undo(app.IAirFlow_m3h), device.FirstChildElement("IAirFlow_m3h").GetText(false));
+  undo.Keep();
 }
 
 void CopyLightValues(const ticpp::Element& light, KerloApp& app) {
-  app.IHoodType = HoodType(light);
-  app.ILightID = ChildNumber(light, "ILightID");
-  app.IInstallationID = ChildNumber(light, "IInstallationID");
+  FieldUndo undo;
+  undo(app.IHoodType) = HoodType(light);
+  undo(app.ILightID) = ChildNumber(light, "ILightID");
+  undo(app.IInstallationID) = ChildNumber(light, "IInstallationID");
+  undo.Keep();
 }
 
 int DeviceKindOfRecord(const ticpp::Element& device) {

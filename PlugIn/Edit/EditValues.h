@@ -1,7 +1,8 @@
 // Copying a placed product's record into the KerloApp, so that its dialog
 // starts from the product's own values. A required value that is missing
-// throws (TiCPP's exception); an optional one that is missing leaves the
-// field as it was, or takes its default where there is one.
+// throws (TiCPP's exception) and leaves every field as it was before the
+// copy; an optional one that is missing leaves the field as it was, or takes
+// its default where there is one.
 #pragma once
 
 namespace ticpp {

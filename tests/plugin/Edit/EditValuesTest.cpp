@@ -121,6 +121,39 @@ TEST_F(EditValuesTest, AMissingRequiredHoodValueThrows) {
   }
 }
 
+// A damaged record must not leave part of its values behind: the settings are
+// saved at the end of the command, also after a failed edit.
+TEST_F(EditValuesTest, ARecordMissingARequiredValueChangesNoField) {
+  Attributes before = Hood();
+  before["HoodLength_mm"] = "1800";
+  before["IHoodType"] = "3";
+  before["StartingNorth_mm"] = "42";
+  CopyHoodValues(HoodRecord(before), *app);
+  CopyDeviceValues(Record(kDevice), *app);
+  CopyLightValues(Record(kLight), *app);
+  const KerloApp& a = *app;
+  auto fieldsNow = [&] {
+    return std::string(a.HoodLength_mm) + "|" + a.StartingNorth_mm + "|" + a.LengthEast_mm + "|" + a.IAirFlow_ls +
+           "|" + std::to_string(a.IHoodType) + "|" + std::to_string(a.IDeviceID) + "|" +
+           std::to_string(a.ILightID) + "|" + std::to_string(a.VisibleLogo) + "|" + std::to_string(a.Indentation);
+  };
+  const std::string fieldsBefore = fieldsNow();
+
+  Attributes hood = Hood();  // differs from "before" in every field checked
+  hood["VisibleLogo"] = "1";
+  hood.erase("WidthEast_mm");  // the last value read
+  EXPECT_THROW(CopyHoodValues(HoodRecord(hood), *app), ticpp::Exception);
+  EXPECT_EQ(fieldsNow(), fieldsBefore);
+
+  const std::string device = std::string(kDevice).replace(std::string(kDevice).find(">8.000000<") + 1, 1, "9");
+  EXPECT_THROW(CopyDeviceValues(Record(Without(device, "IAirFlow_m3h")), *app), ticpp::Exception);
+  EXPECT_EQ(fieldsNow(), fieldsBefore);
+
+  const std::string light = std::string(kLight).replace(std::string(kLight).find(">3.000000<") + 1, 1, "7");
+  EXPECT_THROW(CopyLightValues(Record(Without(light, "IInstallationID")), *app), ticpp::Exception);
+  EXPECT_EQ(fieldsNow(), fieldsBefore);
+}
+
 TEST_F(EditValuesTest, TextsAreCutToTheFields) {
   Attributes hood = Hood();
   hood["HoodLength_mm"] = "123456789";
