@@ -33,18 +33,24 @@ int CountItems(const ComboListData* list) {
 }  // namespace
 
 int InsertComboListDataItem(ComboListData** list, double value, const char* text, int) {
+  return AppendComboListDataItems(list, &value, &text, 1);
+}
+
+int AppendComboListDataItems(ComboListData** list, const double* values, const char* const* texts, int count) {
   if (!list) {
     DBG_ERROR("Wrong parameter ComboListData == NULL");
     return -1;
   }
+  if (count <= 0 || !values || !texts) return count <= 0 ? 0 : -1;
   int n = CountItems(*list);
-  size_t bytes = (static_cast<size_t>(n) + 2) * sizeof(ComboListDataItem);
+  size_t bytes = (static_cast<size_t>(n) + static_cast<size_t>(count) + 1) * sizeof(ComboListDataItem);
   void* block = *list ? gwGrealloc(*list, bytes, kTagGrowList) : gwGmalloc(bytes, kTagNewList);
   if (!block) return -1;
 
   ComboListData* items = static_cast<ComboListData*>(block);
-  SetItem(items[n], static_cast<float>(value), (text && *text) ? text : " ");
-  SetItem(items[n + 1], NULLFLOAT, nullptr);
+  for (int i = 0; i < count; ++i)
+    SetItem(items[n + i], static_cast<float>(values[i]), (texts[i] && *texts[i]) ? texts[i] : " ");
+  SetItem(items[n + count], NULLFLOAT, nullptr);
   *list = items;
   return 0;
 }

@@ -18,6 +18,9 @@ typedef ComboListDataItem ComboListData;
 // memory runs out (the list then stays as it was). The last argument is not
 // used.
 int InsertComboListDataItem(ComboListData** list, double value, const char* text, int unused = 0);
+// The same for count items at once (one reallocation for all of them): values[i]
+// with texts[i]. count 0 changes nothing.
+int AppendComboListDataItems(ComboListData** list, const double* values, const char* const* texts, int count);
 
 // Frees the list and sets *list to NULL; returns 0. A NULL address is ignored.
 int FreeComboListData(ComboListData** list);

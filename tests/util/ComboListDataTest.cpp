@@ -43,6 +43,24 @@ TEST(InsertComboListDataItem, AppendsInOrder) {
   EXPECT_TRUE(IsEnd(list.items[50]));
 }
 
+TEST(AppendComboListDataItems, AddsManyBehindTheItemsAsSingleInsertsWould) {
+  List list;
+  ASSERT_EQ(InsertComboListDataItem(&list.items, 1, "one"), 0);
+  const double values[] = {2, 3, 4};
+  const char* const texts[] = {"two", "", nullptr};
+  ASSERT_EQ(AppendComboListDataItems(&list.items, values, texts, 3), 0);
+  EXPECT_EQ(AppendComboListDataItems(&list.items, values, texts, 0), 0);  // nothing to add
+  EXPECT_EQ(list.items[1].Value, 2.0f);
+  EXPECT_STREQ(list.items[1].Text, "two");
+  EXPECT_STREQ(list.items[2].Text, " ");  // as an insert of an empty or missing text
+  EXPECT_STREQ(list.items[3].Text, " ");
+  EXPECT_EQ(list.items[3].Value, 4.0f);
+  EXPECT_TRUE(IsEnd(list.items[4]));
+  ErrorReportCounter reports;
+  EXPECT_EQ(AppendComboListDataItems(nullptr, values, texts, 3), -1);
+  EXPECT_EQ(reports.errors(), 1);
+}
+
 struct ItemCase {
   double value;
   const char* text;

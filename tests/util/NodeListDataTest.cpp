@@ -37,6 +37,21 @@ TEST(NodeListData, AppendsCopiesBehindTheRowsWithAZeroRowAfter) {
   EXPECT_EQ(rows, nullptr);
 }
 
+TEST(NodeListData, AppendsManyRowsAtOnceBehindTheRows) {
+  NodeListData* rows = nullptr;
+  NodeListData first = Row("A-1");
+  ASSERT_EQ(InsertNodeListDataItem(&rows, &first), 0);
+  const NodeListData more[] = {Row("B-1"), Row("B-2")};
+  ASSERT_EQ(AppendNodeListData(&rows, more, 2), 0);
+  EXPECT_EQ(AppendNodeListData(&rows, more, 0), 0);  // nothing to add
+  EXPECT_EQ(CountNodeListData(rows), 3);
+  EXPECT_STREQ(rows[1].ObjectId, "B-1");
+  EXPECT_STREQ(rows[2].ObjectId, "B-2");
+  EXPECT_EQ(rows[3].ObjectId[0], 0);
+  EXPECT_EQ(AppendNodeListData(&rows, nullptr, 2), -1);
+  FreeNodeListData(&rows);
+}
+
 TEST(NodeListData, MissingArgumentsAreRefused) {
   NodeListData row = Row("A-1");
   EXPECT_EQ(InsertNodeListDataItem(nullptr, &row), -1);

@@ -260,6 +260,70 @@ TEST_P(PDialogControlListTest, MissingListOrValueAddressesAreRefused) {
   EXPECT_EQ(noValue->FromDialog(), -1);
 }
 
+// Counts the messages that empty or fill the box while it is subclassed.
+struct FillCounter {
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == CB_RESETCONTENT || message == LB_RESETCONTENT) ++resets;
+    if (message == CB_ADDSTRING || message == LB_ADDSTRING) ++adds;
+    return CallWindowProcA(original, window, message, w, l);
+  }
+  explicit FillCounter(HWND box) : Box(box) {
+    resets = adds = 0;
+    original = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FillCounter::Procedure)));
+  }
+  ~FillCounter() { SetWindowLongPtrA(Box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original)); }
+  HWND Box;
+  static WNDPROC original;
+  static int resets, adds;
+};
+WNDPROC FillCounter::original = nullptr;
+int FillCounter::resets = 0;
+int FillCounter::adds = 0;
+
+TEST_P(PDialogControlListTest, AShowOfTheSameItemsLeavesTheBoxAndOnlySelects) {
+  float value = 1.0f;
+  ComboListData* list = OneTwoThree();
+  Bind(&list, &value)->ToDialog();
+  FillCounter counter(Item(GetParam().id));
+
+  // The dialog's next change: a new list of the same items, another value.
+  struct Show {
+    const char* what;
+    void (*change)(ComboListData* list);
+    float value;
+    int resets, adds, selected;
+  };
+  const Show shows[] = {
+      {"same items", [](ComboListData*) {}, 3.0f, 0, 0, 2},
+      {"another text", [](ComboListData* l) { strcpy(l[1].Text, "Deux"); }, 2.0f, 1, 3, 1},
+      {"same again", [](ComboListData* l) { strcpy(l[1].Text, "Deux"); }, 2.0f, 1, 3, 1},
+      {"another value", [](ComboListData* l) { l[2].Value = 4.0f; }, 4.0f, 2, 6, 2},
+      {"one item less", [](ComboListData* l) { l[2].Text[0] = 0; }, 2.0f, 3, 8, 1},
+  };
+  for (const Show& show : shows) {
+    SCOPED_TRACE(show.what);
+    list = OneTwoThree();
+    show.change(list);
+    value = show.value;
+    Bind(&list, &value)->ToDialog();
+    EXPECT_EQ(list, nullptr);
+    EXPECT_EQ(FillCounter::resets, show.resets);
+    EXPECT_EQ(FillCounter::adds, show.adds);
+    EXPECT_EQ(Selected(), show.selected);
+  }
+  EXPECT_EQ(ItemText(1), "Two");
+  EXPECT_EQ(Count(), 2);
+
+  // Emptied by a show without a list, the box is filled again by the same items.
+  Bind(nullptr, &value)->ToDialog();
+  EXPECT_EQ(Count(), 0);
+  list = OneTwoThree();
+  list[2].Text[0] = 0;
+  Bind(&list, &value)->ToDialog();
+  EXPECT_EQ(Count(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, PDialogControlListTest,
                          ::testing::Values(ListKind{"ComboBox", IDC_TEST_COMBO, true},
                                            ListKind{"ListBox", IDC_TEST_LIST, false}),

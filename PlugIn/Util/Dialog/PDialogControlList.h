@@ -6,10 +6,12 @@
 
 class PDialogControlListBase : public PDialogControl {
  public:
-  // Fills the box from *List and frees the list (the caller's pointer becomes
-  // NULL): the dialog builds a new list before the next ToDialog. Selects the
-  // item whose value equals the bound value, else the first item. -1 without a
-  // list address.
+  // Shows *List in the box and frees the list (the caller's pointer becomes
+  // NULL): the dialog builds a new list before the next ToDialog. The box is
+  // refilled only when the list differs from what it shows (a fingerprint of the
+  // shown items is kept in the box's GWLP_USERDATA). Selects the item whose value
+  // equals the bound value, else the first item. -1 without a list address (the
+  // box is emptied).
   int ToDialog() override;
   // Stores the selected item's value in the bound value; no selection leaves
   // it. -1 without a bound value.
@@ -17,7 +19,7 @@ class PDialogControlListBase : public PDialogControl {
 
   // The messages of one kind of box.
   struct Messages {
-    UINT reset, add, setData, setSel, getSel, getData;
+    UINT reset, add, setData, setSel, getSel, getData, initStorage, getCount;
     LRESULT error;
   };
 
@@ -29,6 +31,10 @@ class PDialogControlListBase : public PDialogControl {
   float* Value;
 
  private:
+  // Replaces the box's items with the list's first count items, drawn once.
+  void Fill(const ComboListData* list, int count);
+  void Select(const ComboListData* list, int count);
+
   const Messages& Msg;
 };
 

@@ -18,6 +18,10 @@ int CountNodeListData(const NodeListData* list) {
 }
 
 int InsertNodeListDataItem(NodeListData** list, const NodeListData* data) {
+  return AppendNodeListData(list, data, 1);
+}
+
+int AppendNodeListData(NodeListData** list, const NodeListData* data, int count) {
   if (!list) {
     DBG_ERROR("Wrong parameter NodeListData == NULL");
     return -1;
@@ -26,14 +30,15 @@ int InsertNodeListDataItem(NodeListData** list, const NodeListData* data) {
     DBG_ERROR("Wrong parameter newData == NULL");
     return -1;
   }
+  if (count <= 0) return 0;
   int n = CountNodeListData(*list);
-  size_t bytes = (static_cast<size_t>(n) + 2) * sizeof(NodeListData);
+  size_t bytes = (static_cast<size_t>(n) + static_cast<size_t>(count) + 1) * sizeof(NodeListData);
   void* block = *list ? gwGrealloc(*list, bytes, kTagGrowRows) : gwGmalloc(bytes, kTagNewRows);
   if (!block) return -1;
 
   NodeListData* rows = static_cast<NodeListData*>(block);
-  memcpy(&rows[n], data, sizeof(NodeListData));
-  memset(&rows[n + 1], 0, sizeof(NodeListData));
+  memcpy(&rows[n], data, static_cast<size_t>(count) * sizeof(NodeListData));
+  memset(&rows[n + count], 0, sizeof(NodeListData));
   *list = rows;
   return 0;
 }

@@ -31,6 +31,9 @@ struct NodeListData {
 // (reported) for a missing list address or data, and -1 when the array cannot
 // grow (it then stays as it was).
 int InsertNodeListDataItem(NodeListData** list, const NodeListData* data);
+// The same for count rows at once (one reallocation for all of them); count 0
+// changes nothing.
+int AppendNodeListData(NodeListData** list, const NodeListData* data, int count);
 
 // Frees the array (when there is one) and sets *list to NULL. Returns 0.
 int FreeNodeListData(NodeListData** list);

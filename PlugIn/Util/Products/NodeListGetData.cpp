@@ -12,6 +12,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <new>
+#include <vector>
+
 namespace {
 
 const char kVendorWord[] = "Kerlo";
@@ -84,7 +87,7 @@ void CopyText(char* out, size_t size, const char* text) {
 
 // Adds the listed members of one family.
 void AddMembers(xvdb db, const char* classId, const char* familyId, bool airflowOn, double airflow,
-                NodeListData** rows, ComboListData** items) {
+                std::vector<NodeListData>& found) {
   MemberList list;
   zvfm_read(list.Get(), db, classId, familyId);
   for (int i = 0; i < list->items.count; ++i) {
@@ -114,9 +117,22 @@ void AddMembers(xvdb db, const char* classId, const char* familyId, bool airflow
     int16_t codeCount = 0;
     GetProductCode(db, member.Get(), &codeCount, row.ProductCode, sizeof row.ProductCode);
 
-    int index = CountNodeListData(*rows);
-    if (InsertNodeListDataItem(rows, &row) == 0) InsertComboListDataItem(items, index, row.ProductCode);
+    found.push_back(row);
   }
+}
+
+// The found rows behind the existing ones, and a combo item for each (its value:
+// the row's index), each array grown once.
+void AppendRows(const std::vector<NodeListData>& found, NodeListData** rows, ComboListData** items) {
+  const int first = CountNodeListData(*rows);
+  const int n = static_cast<int>(found.size());
+  std::vector<double> values(found.size());
+  std::vector<const char*> codes(found.size());
+  for (int i = 0; i < n; ++i) {
+    values[i] = first + i;
+    codes[i] = found[i].ProductCode;
+  }
+  if (AppendNodeListData(rows, found.data(), n) == 0) AppendComboListDataItems(items, values.data(), codes.data(), n);
 }
 
 }  // namespace
@@ -144,7 +160,8 @@ int GetList(xvdb db, int kind, int filter, const char* airflow, NodeListData** r
   if (*rows) memset(*rows, 0, sizeof(NodeListData));
   FreeComboListData(items);
 
-  {
+  try {
+    std::vector<NodeListData> found;
     QuickRead pass(db);
     RecordHandle rec(xvfirstrec(db));
     for (int visited = 0; rec && visited <= PRODUCT_LIST_WALK_LIMIT; ++visited) {
@@ -157,10 +174,13 @@ int GetList(xvdb db, int kind, int filter, const char* airflow, NodeListData** r
         if (HasNoVendorWord(db, rec.Get()) && MatchesFilter(db, rec.Get(), filter) && wantedClass &&
             strcmp(classId, wantedClass) == 0 &&
             (!airflowOn || TakesAirflow(db, rec.Get(), airflowValue, nullptr)))
-          AddMembers(db, classId, familyId, airflowOn, airflowValue, rows, items);
+          AddMembers(db, classId, familyId, airflowOn, airflowValue, found);
       }
       rec.Reset(xvnextrec(db, rec.Get()));
     }
+    AppendRows(found, rows, items);
+  } catch (const std::bad_alloc&) {
+    DBG_ERROR("Can not allocate memory.");  // the list stays empty
   }
 
   if (*selection >= static_cast<float>(CountNodeListData(*rows)) || !(*selection >= 0.0f)) *selection = 0;
