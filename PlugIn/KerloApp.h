@@ -100,6 +100,21 @@ public:
   // -3 failed (reported under "ExportBlock").
   int ExportBlock(ticpp::Element& project);
 
+  // The project import (after the host check): reads the host's ductwork
+  // systems, lets the user pick a project file and imports it with
+  // ImportProjectFile. 0 also when the user cancelled the file dialog; -1
+  // when the systems cannot be read (reported) or the file cannot be used.
+  int ImportProject();
+  // Imports the project file file: checks its description whole, makes the
+  // database inside it the open one (temporary copies of names of their own)
+  // and hands each "block" to ImportBlock, stopping at the first negative
+  // result. 0 when the file was read (also when a block stopped the import
+  // after its own report); -1 when the file cannot be used (reported under
+  // "Can't import project"; nothing imported). Afterwards the database open
+  // before is open again, the user's choice of database type and local file
+  // is as it was and the copies are deleted.
+  int ImportProjectFile(const char* file);
+
   // Host operations (PlugIn/Host). Each connects its own client of the host's
   // automation server, reports its own failure (ReportException under its
   // operation name) and gives 0, or -1 on failure.

@@ -24,3 +24,7 @@ void KerloEdit();
 
 // "KerloExportProject": picked products written into a project file.
 void KerloExportProject();
+
+// "KerloImportProject": after the host check, a project file's blocks
+// imported into the host product's project.
+void KerloImportProject();

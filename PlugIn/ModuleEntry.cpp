@@ -16,6 +16,7 @@ const KerloCommandRow g_kerloCommands[] = {
     {L"KerloAddInfo", KerloAddInfo},
     {L"KerloEdit", KerloEdit},
     {L"KerloExportProject", KerloExportProject},
+    {L"KerloImportProject", KerloImportProject},
 };
 const int g_kerloCommandCount = sizeof g_kerloCommands / sizeof g_kerloCommands[0];
 

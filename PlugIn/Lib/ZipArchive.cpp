@@ -6,6 +6,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
+
 #include <unzip.h>
 #include <zip.h>
 #include <zlib.h>
@@ -53,10 +55,31 @@ int Finish(zipFile zip, int result) {
   return result;
 }
 
+// The archive ends with its whole end record ("PK\5\6", 22 bytes and the
+// comment its length names). minizip reads bytes past the end of the file as
+// zeros (its end-of-file code is its success code), so an archive cut inside
+// that record would otherwise open as if it were whole.
+bool EndsWithWholeEndRecord(const char* archive) {
+  const size_t kRecord = 22, kLongestComment = 0xFFFF;
+  StdioFile file(fopen(archive, "rb"));
+  if (!file.file || _fseeki64(file.file, 0, SEEK_END) != 0) return false;
+  const long long size = _ftelli64(file.file);
+  if (size < static_cast<long long>(kRecord)) return false;
+  const long long tail = size < static_cast<long long>(kRecord + kLongestComment) ? size : kRecord + kLongestComment;
+  std::string bytes(static_cast<size_t>(tail), '\0');
+  if (_fseeki64(file.file, size - tail, SEEK_SET) != 0 || fread(&bytes[0], 1, bytes.size(), file.file) != bytes.size())
+    return false;
+  // The last signature, as minizip takes it.
+  const size_t at = bytes.rfind(std::string("PK\x05\x06", 4));
+  if (at == std::string::npos || at + kRecord > bytes.size()) return false;
+  const size_t comment = static_cast<unsigned char>(bytes[at + 20]) | static_cast<unsigned char>(bytes[at + 21]) << 8;
+  return at + kRecord + comment == bytes.size();
+}
+
 // Steps 1 to 3 of every extraction: the archive, the entry (refused when its
 // stated size passes maxBytes), the entry opened.
 int OpenEntryForReading(const char* archive, const char* entry, unsigned long long maxBytes, UnzipArchive& zip) {
-  if (!archive) return -1;
+  if (!archive || !EndsWithWholeEndRecord(archive)) return -1;
   zlib_filefunc_def stdioFunctions;
   fill_fopen_filefunc(&stdioFunctions);
   zip.handle = unzOpen2(archive, &stdioFunctions);

@@ -1,51 +1,38 @@
 #include "ProjectDescription.h"
 
+#include "DeviceRules.h"
+#include "KeptWhiteSpace.h"
 #include "XmlNesting.h"
 
 #include <ticpp.h>
-#include <tinyxml.h>
 
 #include <vector>
 
 namespace {
 
-// TinyXML condenses runs of blanks in texts unless told not to; the setting
-// is global, so it is put back after the parse.
-class KeepWhiteSpace {
-public:
-  KeepWhiteSpace() : was_(TiXmlBase::IsWhiteSpaceCondensed()) { TiXmlBase::SetCondenseWhiteSpace(false); }
-  ~KeepWhiteSpace() { TiXmlBase::SetCondenseWhiteSpace(was_); }
-  KeepWhiteSpace(const KeepWhiteSpace&) = delete;
-  KeepWhiteSpace& operator=(const KeepWhiteSpace&) = delete;
-
-private:
-  bool was_;
-};
-
 // What the import reads of an item of one kind: child elements that must
-// hold text, attributes that must be present, and whether the item's own text
-// is read.
+// hold text, child elements that must be there (their text may be empty),
+// and attributes that must be there. A device's class must be one of the
+// device classes the import knows.
 struct ItemRule {
   const char* kind;
   std::vector<const char*> children;
+  std::vector<const char*> presentChildren;
   std::vector<const char*> attributes;
-  bool ownText;
 };
 
 const std::vector<const char*> kPlacement = {"position", "direction", "normal"};
+const std::vector<const char*> kModelChildren = {"wlx_class_name", "wlx_class_id", "family_id", "product_id"};
 
 const ItemRule kItemRules[] = {
-    {"hood", {"wlx_class_name", "wlx_class_id", "family_id", "product_id", "svdparams"}, kPlacement, false},
-    {"light", {"wlx_class_name", "wlx_class_id", "family_id", "product_id", "svdparams"}, kPlacement, false},
+    {"hood", kModelChildren, {"svdparams"}, kPlacement},
+    {"light", kModelChildren, {"svdparams"}, kPlacement},
     {"device",
      {"wlx_class_name", "family_id", "product_id", "rotation_angle", "collar_length_mm", "airflow_ls"},
-     kPlacement,
-     false},
-    {"text", {}, {"position", "alignmentpoint", "alignment", "rotation", "height"}, true},
-    {"mtext",
      {},
-     {"position", "direction", "normal", "textheight", "rotation", "width", "attachment", "flowdirection"},
-     true},
+     kPlacement},
+    {"text", {}, {}, {"position", "alignmentpoint", "alignment", "rotation", "height"}},
+    {"mtext", {}, {}, {"position", "direction", "normal", "textheight", "rotation", "width", "attachment", "flowdirection"}},
 };
 
 const ItemRule* FindItemRule(const std::string& kind) {
@@ -61,9 +48,14 @@ std::string ItemProblem(const ticpp::Element& item, const ItemRule& rule) {
     if (!element) return std::string("no ") + child;
     if (element.GetText(false).empty()) return std::string(child) + " is empty";
   }
+  for (const char* child : rule.presentChildren)
+    if (!item.FirstChildElement(child, false)) return std::string("no ") + child;
   for (const char* attribute : rule.attributes)
     if (!item.HasAttribute(attribute)) return std::string("no attribute ") + attribute;
-  if (rule.ownText && item.GetText(false).empty()) return "no text";
+  if (item.Value() == "device") {
+    const std::string deviceClass = item.FirstChildElement("wlx_class_name").GetText();
+    if (!FindDeviceClass(deviceClass.c_str())) return "unknown device class " + deviceClass;
+  }
   return "";
 }
 
@@ -76,7 +68,7 @@ std::string Numbered(int block, int item) {
 void ParseProjectDescription(const std::string& text, ticpp::Document& document) {
   // The parser descends recursively: a deep file is refused before it.
   if (XmlNestingDepth(text) > XML_NESTING_LIMIT) throw ticpp::Exception("The project description nests too deeply.");
-  KeepWhiteSpace keep;
+  KeptWhiteSpace kept;
   document.Parse(text);
 }
 

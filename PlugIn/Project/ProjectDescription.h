@@ -18,7 +18,7 @@ void ParseProjectDescription(const std::string& text, ticpp::Document& document)
 
 // "" when the description holds everything the import reads: the root
 // "project" with only "block" children, whose items are hoods, lights,
-// devices, texts and multiline texts with the children (not empty) and
-// attributes the import reads for their kind. Otherwise the first problem,
-// naming the block and item by their numbers (from 1).
+// devices (of a class the import knows), texts and multiline texts with the
+// children and attributes the import reads for their kind. Otherwise the
+// first problem, naming the block and item by their numbers (from 1).
 std::string CheckProjectDescription(const ticpp::Document& document);

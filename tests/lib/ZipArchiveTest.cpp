@@ -274,6 +274,31 @@ TEST_F(ZipArchiveTest, AnEntryStatedSmallerThanItIsIsReadOnlyToItsStatedSize) {
   EXPECT_LE(back.size(), 100u);
 }
 
+TEST_F(ZipArchiveTest, AnArchiveCutAnywhereIsRefused) {
+  // minizip alone opens an archive whose last bytes are missing (it reads
+  // them as zeros) and finds its entries whole.
+  const std::string data = Pattern(3000);
+  ASSERT_EQ(ZipAddBuffer(archive.c_str(), "Kerlo.zvd", data.data(), static_cast<unsigned>(data.size())), 0);
+  std::string whole;
+  ASSERT_TRUE(TempFolder::ReadFile(archive, whole));
+  const std::string cut = folder.file("cut.zip"), out = folder.file("out");
+  for (size_t missing = 1; missing <= whole.size(); ++missing) {
+    ASSERT_TRUE(TempFolder::WriteFile(cut, whole.substr(0, whole.size() - missing)));
+    std::string text;
+    EXPECT_EQ(UnzipToString(cut.c_str(), "Kerlo.zvd", text), -1) << missing;
+    EXPECT_EQ(UnzipToFile(cut.c_str(), "Kerlo.zvd", out.c_str()), -1) << missing;
+  }
+  // A comment of its stated length is part of the end record.
+  zipFile zip = zipOpen(archive.c_str(), APPEND_STATUS_ADDINZIP);
+  ASSERT_NE(zip, nullptr);
+  ASSERT_EQ(zipClose(zip, "a global comment"), ZIP_OK);
+  std::string text;
+  EXPECT_EQ(UnzipToString(archive.c_str(), "Kerlo.zvd", text, 3000), 0);
+  ASSERT_TRUE(TempFolder::ReadFile(archive, whole));
+  ASSERT_TRUE(TempFolder::WriteFile(cut, whole.substr(0, whole.size() - 1)));
+  EXPECT_EQ(UnzipToString(cut.c_str(), "Kerlo.zvd", text, 3000), -1);
+}
+
 TEST_F(ZipArchiveTest, MissingInputFileLeavesNoArchive) {
   EXPECT_EQ(ZipAddFile(archive.c_str(), "x", folder.file("missing").c_str()), -4);
   EXPECT_FALSE(TempFolder::Exists(archive));

@@ -51,7 +51,7 @@ protected:
 const std::vector<std::wstring> kRegistered = {L"KRLO_CMDS KerloAddModule", L"KRLO_CMDS KerloAddSupply",
                                                L"KRLO_CMDS KerloAddExhaust", L"KRLO_CMDS KerloAddLight",
                                                L"KRLO_CMDS KerloAddInfo",     L"KRLO_CMDS KerloEdit",
-                                               L"KRLO_CMDS KerloExportProject"};
+                                               L"KRLO_CMDS KerloExportProject", L"KRLO_CMDS KerloImportProject"};
 
 }  // namespace
 
@@ -64,6 +64,7 @@ TEST_F(ModuleEntryTest, InitialisationRegistersTheCommandsThatExistAndTheService
   EXPECT_EQ(acstubFindCommand(L"KerloAddExhaust"), &KerloAddExhaust);
   EXPECT_EQ(acstubFindCommand(L"KerloAddLight"), &KerloAddLight);
   EXPECT_EQ(acstubFindCommand(L"KerloExportProject"), &KerloExportProject);
+  EXPECT_EQ(acstubFindCommand(L"KerloImportProject"), &KerloImportProject);
   EXPECT_TRUE(acrxServiceIsRegistered(L"KRLO"));
   // The module is not loaded under its file name here: the folder stays.
   EXPECT_EQ(CurrentDirectory(), before);

@@ -23,14 +23,6 @@ std::string Nested(int depth) {
   return text;
 }
 
-// text with the first occurrence of from replaced by to.
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
 std::string Check(const std::string& text) {
   ticpp::Document document;
   ParseProjectDescription(text, document);
@@ -67,13 +59,18 @@ TEST(ProjectDescriptionCheck, FindsTheFirstThingTheImportWouldMiss) {
        "Block 1, item 1 (device): no airflow_ls"},
       {"device without position", Project(Block(Replaced(kDevice, "position=\"0 0 0\" ", ""))),
        "Block 1, item 1 (device): no attribute position"},
-      {"text without its text", Project(Block(Replaced(kText, "53W    53W", ""))), "Block 1, item 1 (text): no text"},
+      {"hood with empty svdparams", Project(Block(Replaced(kHood, "L=1200;", ""))), ""},
+      {"text without its text", Project(Block(Replaced(kText, "53W    53W", ""))), ""},
+      {"device of a class the import does not know", Project(Block(Replaced(kDevice, "dSupplyType", "dSilencerType"))),
+       "Block 1, item 1 (device): unknown device class dSilencerType"},
+      {"device of a class beginning with a known one", Project(Block(Replaced(kDevice, "dSupplyType", "dExtractTypeB"))),
+       ""},
       {"text without height", Project(Block(Replaced(kText, " height=\"250\"", ""))),
        "Block 1, item 1 (text): no attribute height"},
       {"mtext without flow direction", Project(Block(Replaced(kMText, " flowdirection=\"5\"", ""))),
        "Block 1, item 1 (mtext): no attribute flowdirection"},
-      {"the second block's last item", Project(AllKinds() + Block(kHood + Replaced(kMText, "KERLO 1 hood", ""))),
-       "Block 2, item 2 (mtext): no text"},
+      {"the second block's last item", Project(AllKinds() + Block(kHood + Replaced(kMText, " width=\"0\"", ""))),
+       "Block 2, item 2 (mtext): no attribute width"},
   };
   for (const Case& c : cases) EXPECT_EQ(Check(c.text), c.problem) << c.name;
 }

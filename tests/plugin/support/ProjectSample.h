@@ -30,4 +30,12 @@ inline std::string Block(const std::string& items) { return "<block>" + items + 
 // A block with one item of each kind.
 inline std::string AllKinds() { return Block(kHood + kLight + kDevice + kText + kMText); }
 
+// text with the first occurrence of from replaced by to (unchanged when from
+// does not occur).
+inline std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
 }  // namespace project_sample
