@@ -401,8 +401,10 @@ struct Lcg {
 };
 
 // Over a small real project file: truncation at every length, byte changes in
-// the archive, byte changes inside each entry behind recomputed CRCs, entries
-// removed and swapped. A broken file ends with the report and nothing sent to
+// the archive, byte changes inside each entry behind recomputed CRCs, the
+// description cut at every length behind a whole archive, entries removed and
+// swapped (the XML cases with their messages are in
+// FilesThatCannotBeUsedEndWithTheirMessage). A broken file ends with the report and nothing sent to
 // the host; a changed file that is still whole may be accepted (its dialog is
 // cancelled). Either way the previous database is open again, unchanged.
 TEST_F(ImportProjectTest, CorruptionSweep) {
@@ -453,6 +455,12 @@ TEST_F(ImportProjectTest, CorruptionSweep) {
       content[at] = static_cast<char>(content[at] ^ (1 + random.Below(255)));
       importEntries(entries, false, entries[entry].first + " byte " + std::to_string(at) + " changed");
     }
+  }
+  // The description cut short behind a whole archive: never a part of it.
+  for (size_t length = 0; length < good[0].second.size(); ++length) {
+    Entries entries = good;
+    entries[0].second.resize(length);
+    importEntries(entries, true, "Project.xml cut at " + std::to_string(length));
   }
   for (size_t entry = 0; entry < good.size(); ++entry) {
     Entries entries = good;
