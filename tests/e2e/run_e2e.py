@@ -22,6 +22,12 @@ this runner are read:
   #~ zip NAME.zip EXPR      the project file NAME.zip is whole and the Python
                           expression is true, with "zip" the open archive and
                           "project" the root of its "Project.xml"
+  #~ host EXPR             the Python expression is true, with "calls" and
+                          "state" the records of the host server's files
+                          host-calls.txt and host-state.txt in the output
+                          folder,
+                          "events" the usage events of stats/statistics.jsonl
+                          there, and "of(records, kind)" picking one kind
 """
 import os
 import re
@@ -128,6 +134,21 @@ def check_zip(path, expression):
     return []
 
 
+def check_host(out, expression):
+    import hostrecord
+    names = {"calls": hostrecord.records(os.path.join(out, "host-calls.txt")),
+             "state": hostrecord.records(os.path.join(out, "host-state.txt")),
+             "events": [e for e in hostrecord.statistics(os.path.join(out, "stats", "statistics.jsonl"))
+                        if e.get("record") == "event"],
+             "of": hostrecord.of}
+    try:
+        if not eval(expression, names):
+            return ["host: not true: " + expression]
+    except Exception as e:  # a check that cannot be evaluated fails
+        return ["host: %s: %s" % (expression, e)]
+    return []
+
+
 def main():
     wine, exe, script, out = sys.argv[1:5]
     exe, out = os.path.abspath(exe), os.path.abspath(out)
@@ -183,6 +204,8 @@ def main():
                 failures.append("%s and %s differ (or are empty)" % (words[1], words[2]))
         elif words[0] == "zip":
             failures.extend(check_zip(os.path.join(out, words[1]), " ".join(words[2:])))
+        elif words[0] == "host":
+            failures.extend(check_host(out, " ".join(words[1:])))
     if failures:
         print("\n".join(failures))
         return 1
