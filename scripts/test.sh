@@ -32,7 +32,7 @@ if [ "$restarts" -eq 0 ]; then
   echo "test run: no test program was started again (none ended before its main ran)"
 else
   echo "test run: $restarts test program start(s) repeated because Wine ended the program before its main ran" \
-       "(no output, non-zero exit); Wine's err: lines follow each:"
+       "(no output or Wine could not set up the process, non-zero exit); Wine's err: lines follow each:"
   cat "$KERLO_RESTART_LOG"
 fi
 exit "$rc"
