@@ -1,14 +1,13 @@
 #include "HostAutomationClient.h"
 
-#include "StdioFile.h"
 #include "TempBstr.h"
 #include "TextBuilder.h"
+#include "WholeFile.h"
 #include "WideString.h"
 
 #include <oleauto.h>
 
-#include <new>
-#include <vector>
+#include <string>
 
 namespace {
 
@@ -207,14 +206,17 @@ int HostAutomationClient::Request24(const char* request) { return Request(&ITarn
 int HostAutomationClient::SendBinVarData(int number, const void* data, int length) {
   if (!tarnvik_) return HOST_NO_INTERFACE;
   if (!data || length <= 0) return HOST_NO_DATA;
+  if (length > HOST_BINVAR_MAX_BYTES) return HOST_DATA_TOO_LARGE;
   const unsigned char* bytes = static_cast<const unsigned char*>(data);
   std::string chunk;
-  for (int offset = 0; offset < length; offset += HOST_BINVAR_CHUNK_BYTES) {
-    int count = length - offset < HOST_BINVAR_CHUNK_BYTES ? length - offset : HOST_BINVAR_CHUNK_BYTES;
+  // Each step adds no more than what is left, so the offset never passes length.
+  for (int offset = 0; offset < length;) {
+    const int count = length - offset < HOST_BINVAR_CHUNK_BYTES ? length - offset : HOST_BINVAR_CHUNK_BYTES;
     chunk.clear();
     AppendHex(chunk, bytes + offset, (size_t)count);
     int result = WriteBinVar(number, offset, chunk.c_str());
     if (result != 0) return result;
+    offset += count;
   }
   return 0;
 }
@@ -222,18 +224,12 @@ int HostAutomationClient::SendBinVarData(int number, const void* data, int lengt
 int HostAutomationClient::SendBinVarFile(int number, const char* path) {
   if (!tarnvik_) return HOST_NO_INTERFACE;
   if (!path || !*path) return HOST_NO_DATA;
-  StdioFile file(fopen(path, "rb"));
-  if (!file.file) return HOST_FILE_UNREADABLE;
-  std::vector<unsigned char> bytes;
-  try {
-    unsigned char buffer[65536];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, file.file)) > 0) {
-      if (bytes.size() + n > 0x7FFFFFFF) return HOST_NO_MEMORY;
-      bytes.insert(bytes.end(), buffer, buffer + n);
-    }
-  } catch (const std::bad_alloc&) {
-    return HOST_NO_MEMORY;
+  std::string bytes;
+  switch (ReadWholeFile(path, HOST_BINVAR_MAX_BYTES, bytes)) {
+    case WHOLE_FILE_READ: break;
+    case WHOLE_FILE_TOO_LARGE: return HOST_DATA_TOO_LARGE;
+    case WHOLE_FILE_NO_MEMORY: return HOST_NO_MEMORY;
+    default: return HOST_FILE_UNREADABLE;
   }
   return SendBinVarData(number, bytes.data(), (int)bytes.size());
 }

@@ -41,12 +41,17 @@ enum {
   HOST_NO_INTERFACE = -1,   // the client holds no interface
   HOST_CALL_FAILED = -2,    // the call's HRESULT was negative (a text out stays unassigned)
   HOST_NO_DATA = -4,        // SendBinVarData: no data or length not positive; SendBinVarFile: no path
-  HOST_FILE_UNREADABLE = -6,  // SendBinVarFile: the file cannot be opened
+  HOST_FILE_UNREADABLE = -6,  // SendBinVarFile: the file cannot be opened or a read failed
   HOST_NO_MEMORY = -7,      // SendBinVarFile: the file does not fit in memory
+  HOST_DATA_TOO_LARGE = -8,  // SendBinVarData, SendBinVarFile: more than HOST_BINVAR_MAX_BYTES
 };
 
 // Bytes of a binary variable sent by one WriteBinVar (the last chunk shorter).
 enum { HOST_BINVAR_CHUNK_BYTES = 10240 };
+// The most bytes sent as one binary variable: far above any product's
+// geometry model (28 bytes an item), and far below what the int offsets of
+// WriteBinVar can address.
+enum : int { HOST_BINVAR_MAX_BYTES = 512 << 20 };
 
 class HostAutomationClient {
 public:
@@ -98,10 +103,12 @@ public:
   // hexadecimal text at the offset of its first byte. 0 when every chunk was
   // written; HOST_NO_INTERFACE; HOST_NO_DATA for NULL data or a length that
   // is not positive; otherwise the first non-zero result of a chunk (the
-  // chunks after it are not sent).
+  // chunks after it are not sent). HOST_DATA_TOO_LARGE for a length above
+  // HOST_BINVAR_MAX_BYTES, before any chunk is sent.
   int SendBinVarData(int number, const void* data, int length);
   // Reads the whole file and sends it with SendBinVarData: HOST_NO_DATA for
-  // no path, HOST_FILE_UNREADABLE, HOST_NO_MEMORY.
+  // no path, HOST_FILE_UNREADABLE (also for a read that failed before the
+  // end: nothing is sent), HOST_DATA_TOO_LARGE, HOST_NO_MEMORY.
   int SendBinVarFile(int number, const char* path);
 
 private:

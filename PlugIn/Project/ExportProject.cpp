@@ -1,7 +1,8 @@
 // The project export: the products the user picks, in one or more selections,
 // written with the dictionary and the open product database into one ZIP
 // file ("Project.xml", "Tarnzvd.wlx", "Kerlo.zvd"). Nothing of the drawing
-// changes; a failure after the file was chosen leaves no file behind.
+// changes; a failure after the file was chosen leaves no file behind, and a
+// target that is one of the files packed is refused before anything is written.
 #include "KerloApp.h"
 
 #include "AcadPrintf.h"
@@ -9,9 +10,9 @@
 #include "InfoXData.h"
 #include "ObjectHolder.h"
 #include "PluginTitle.h"
+#include "ProjectFile.h"
 #include "ProjectItemPlacement.h"
 #include "ReportException.h"
-#include "ZipArchive.h"
 
 #include <acad/AcDbEntities.h>
 #include <acad/AcRx.h>
@@ -77,7 +78,7 @@ int KerloApp::ExportBlock(ticpp::Element& project) {
 
 int KerloApp::ExportProject() {
   char file[FILE_DIALOG_PATH_SIZE] = "";
-  bool chosen = false;
+  bool created = false;  // a file of the export's own was made
   try {
     // A project carries the database its products come from: without an open
     // one, the stored name may be any other file.
@@ -96,18 +97,17 @@ int KerloApp::ExportProject() {
     DefaultProjectFileName(file, sizeof file);
     if (!SaveFileDialog(adsw_acadMainWnd(), "ZIP (*.zip)|*.zip||", nullptr, file, "Export Kerlo project as"))
       return IDCANCEL;
-    chosen = true;
-    DeleteFileA(file);  // the archive is made new
-
-    const std::string text = project.ToString();
-    if (ZipAddBuffer(file, "Project.xml", text.data(), static_cast<unsigned>(text.size())) < 0)
-      throw "Can't add selected hoods to zip file";
-    if (ZipAddFile(file, "Tarnzvd.wlx", DictionaryPath) < 0) throw "Can't add Tarnvik dictionary to zip file";
-    if (ZipAddFile(file, "Kerlo.zvd", TK_DB_Name) < 0) throw "Can't add Tarnvik dsatabse to zip file";
+    // Nothing is written before the target is known to be none of the files
+    // packed and they are read whole.
+    RefuseTargetOverPackedFiles(file, DictionaryPath, TK_DB_Name);
+    ProjectFileContent content;
+    content.description = project.ToString();
+    ReadPackedFiles(DictionaryPath, TK_DB_Name, content);
+    WriteProjectFile(file, content, created);
     return 0;
   } catch (...) {
     ReportException("ExportProject");
-    if (chosen) DeleteFileA(file);
+    if (created) DeleteFileA(file);
     return -1;
   }
 }

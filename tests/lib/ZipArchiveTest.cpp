@@ -3,6 +3,7 @@
 #include "ZipArchive.h"
 
 #include "TempFolder.h"
+#include "UnreadableFile.h"
 
 #include <windows.h>
 
@@ -319,16 +320,9 @@ TEST_F(ZipArchiveTest, ArchiveThatCannotBeOpenedFails) {
 }
 
 TEST_F(ZipArchiveTest, ReadErrorWhileAddingFailsInsteadOfWritingAShortEntry) {
-  // A file that opens but cannot be read: under Wine the Linux file
-  // /proc/self/mem answers a read at offset 0 with an I/O error, as a failing
-  // network drive would. A read error must not pass for the end of the file.
-  const char* unreadable = "Z:\\proc\\self\\mem";
-  FILE* probe = fopen(unreadable, "rb");
-  if (!probe) GTEST_SKIP() << "no unreadable file on this system";
-  char byte;
-  bool readFails = fread(&byte, 1, 1, probe) == 0 && ferror(probe);
-  fclose(probe);
-  if (!readFails) GTEST_SKIP() << "the file reads without error here";
+  // A read error must not pass for the end of the file.
+  const char* unreadable = UnreadableFile();
+  if (!unreadable) GTEST_SKIP() << "no unreadable file on this system";
 
   EXPECT_EQ(ZipAddFile(archive.c_str(), "Kerlo.zvd", unreadable), -5);
 }

@@ -3,8 +3,13 @@
 #include "HostAutomationClient.h"
 #include "RunningHostServer.h"
 #include "TempFolder.h"
+#include "UnreadableFile.h"
 
 #include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <limits.h>
 
 #include <string>
 #include <vector>
@@ -128,6 +133,58 @@ TEST(HostAutomationClient, AFileIsSentWhole) {
   EXPECT_EQ(client->SendBinVarFile(2, folder.file("none.bin").c_str()), HOST_FILE_UNREADABLE);
   EXPECT_EQ(Chunks(server), (std::vector<std::pair<long long, size_t>>{{0, 20480}, {10240, 3520}}));
   EXPECT_EQ(server.State("binvar")[0].Get("complete"), "1");
+}
+
+// A length beyond the bound is refused before anything is read or sent,
+// also where offsets in steps of a chunk would pass the largest int. The
+// memory is reserved whole, but no page of it is touched.
+TEST(HostAutomationClient, DataBeyondTheBoundIsRefusedBeforeTheFirstChunk) {
+  RunningHostServer server;
+  START_HOST_SERVER(server);
+  const SIZE_T size = static_cast<SIZE_T>(HOST_BINVAR_MAX_BYTES) + 1;
+  void* data = VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+  ASSERT_NE(data, nullptr);
+  {
+    HostClient client;
+    ASSERT_EQ(client->AllocBinVar(1, 28), 0);
+    for (int length : {HOST_BINVAR_MAX_BYTES + 1, INT_MAX - HOST_BINVAR_CHUNK_BYTES + 1, INT_MAX})
+      EXPECT_EQ(client->SendBinVarData(1, data, length), HOST_DATA_TOO_LARGE) << length;
+  }
+  VirtualFree(data, 0, MEM_RELEASE);
+  EXPECT_TRUE(Chunks(server).empty());
+}
+
+// A file that cannot be read to its end, or is larger than a binary variable
+// may be, sends nothing.
+TEST(HostAutomationClient, AFileThatCannotBeSentWholeSendsNothing) {
+  TempFolder folder;
+  // Beyond the bound by one byte, without taking the disk space.
+  const std::string large = folder.file("large.bin");
+  {
+    HANDLE file = CreateFileA(large.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER end;
+    end.QuadPart = static_cast<LONGLONG>(HOST_BINVAR_MAX_BYTES) + 1;
+    EXPECT_TRUE(SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file));
+    CloseHandle(file);
+  }
+  const char* unreadable = UnreadableFile();
+  struct Case {
+    const char* name;
+    std::string path;
+    int result;
+  };
+  std::vector<Case> cases = {{"larger than the bound", large, HOST_DATA_TOO_LARGE}};
+  if (unreadable) cases.push_back({"a read error", unreadable, HOST_FILE_UNREADABLE});
+  for (const Case& c : cases) {
+    RunningHostServer server;
+    START_HOST_SERVER(server);
+    HostClient client;
+    ASSERT_EQ(client->AllocBinVar(2, 12000), 0);
+    EXPECT_EQ(client->SendBinVarFile(2, c.path.c_str()), c.result) << c.name;
+    EXPECT_TRUE(Chunks(server).empty()) << c.name;
+  }
+  if (!unreadable) GTEST_SKIP() << "no file here fails to read";
 }
 
 }  // namespace
