@@ -79,9 +79,8 @@ int KerloApp::EditObject() {
           CopyLightValues(picked.record, *this);
           if (ShowAddLightDialog(adsw_acadMainWnd(), this, &info) < 0) return 0;
         } else {
-          CopyDeviceValues(picked.record, *this);
-          if (ShowAddSupplyExtractDialog(adsw_acadMainWnd(), this, DeviceKindOfRecord(picked.record), &info) < 0)
-            return 0;
+          const int deviceKind = CopyDeviceValues(picked.record, *this);
+          if (ShowAddSupplyExtractDialog(adsw_acadMainWnd(), this, deviceKind, &info) < 0) return 0;
         }
         Rebuild(*this, info, picked.id);
         if (!picked.labelLink.empty())

@@ -129,13 +129,15 @@ void CopyHoodValues(const ticpp::Element& hood, KerloApp& app) {
   undo.Keep();
 }
 
-void CopyDeviceValues(const ticpp::Element& device, KerloApp& app) {
+int CopyDeviceValues(const ticpp::Element& device, KerloApp& app) {
+  const int kind = DeviceKindOfRecord(device);
   FieldUndo undo;
   undo(app.IHoodType) = HoodType(device);
   undo(app.IDeviceID) = ChildNumber(device, "IDeviceID");
   CopyText(undo(app.IAirFlow_ls), device.FirstChildElement("IAirFlow_ls").GetText(false));
   CopyText(undo(app.IAirFlow_m3h), device.FirstChildElement("IAirFlow_m3h").GetText(false));
   undo.Keep();
+  return kind;
 }
 
 void CopyLightValues(const ticpp::Element& light, KerloApp& app) {

@@ -11,7 +11,9 @@ class Element;
 class KerloApp;
 
 void CopyHoodValues(const ticpp::Element& hood, KerloApp& app);
-void CopyDeviceValues(const ticpp::Element& device, KerloApp& app);
+// The device's dialog kind (DeviceKindOfRecord): the class is read with the
+// other required values, before any field is written.
+int CopyDeviceValues(const ticpp::Element& device, KerloApp& app);
 void CopyLightValues(const ticpp::Element& light, KerloApp& app);
 
 // The device dialog's kind for a device record: 0 supply ("dSupplyType"),

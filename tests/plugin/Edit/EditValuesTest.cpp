@@ -181,10 +181,28 @@ TEST_F(EditValuesTest, ADeviceRecordFillsItsFields) {
     EXPECT_THROW(CopyDeviceValues(Record(Without(kDevice, child)), *app), ticpp::Exception) << child;
 }
 
+// The settings saved at the end of the command must not carry any value of a
+// device record that lacks one of its required children, the class included.
+TEST_F(EditValuesTest, ADeviceRecordMissingAnyRequiredChildChangesNoField) {
+  app->IHoodType = 1;
+  app->IDeviceID = 5;
+  strcpy(app->IAirFlow_ls, "80");
+  strcpy(app->IAirFlow_m3h, "288.000");
+  for (const char* child : {"wlx_class_name", "IDeviceID", "IAirFlow_ls", "IAirFlow_m3h"}) {
+    EXPECT_THROW(CopyDeviceValues(Record(Without(kDevice, child)), *app), ticpp::Exception) << child;
+    EXPECT_EQ(app->IHoodType, 1) << child;
+    EXPECT_EQ(app->IDeviceID, 5) << child;
+    EXPECT_STREQ(app->IAirFlow_ls, "80") << child;
+    EXPECT_STREQ(app->IAirFlow_m3h, "288.000") << child;
+  }
+}
+
 TEST_F(EditValuesTest, TheDeviceClassChoosesTheDialogKind) {
+  EXPECT_EQ(CopyDeviceValues(Record(kDevice), *app), 0);
   EXPECT_EQ(DeviceKindOfRecord(Record(kDevice)), 0);
   const std::string extract = std::string(kDevice).replace(std::string(kDevice).find("dSupplyType"), 11, "dExtractType");
   EXPECT_EQ(DeviceKindOfRecord(Record(extract)), 1);
+  EXPECT_EQ(CopyDeviceValues(Record(extract), *app), 1);
   EXPECT_THROW(DeviceKindOfRecord(Record(Without(kDevice, "wlx_class_name"))), ticpp::Exception);
 }
 
