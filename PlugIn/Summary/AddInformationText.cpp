@@ -7,6 +7,7 @@
 #include "InfoXData.h"
 #include "ReportException.h"
 #include "TextBuilder.h"
+#include "WideString.h"
 
 #include <acad/AcDbEntities.h>
 #include <acad/aced.h>
@@ -15,6 +16,7 @@
 #include <math.h>
 #include <stdlib.h>
 #include <string.h>
+#include <windows.h>
 
 namespace {
 
@@ -42,9 +44,12 @@ int KerloApp::AddInformationText() {
     if (acdbUcs2Wcs(picked, world, 0) != RTNORM) return -1;
     double z = atof(std::string(HoodHeightOfTop_mm, strnlen(HoodHeightOfTop_mm, KERLO_DIM_SIZE)).c_str());
     if (!isfinite(z)) z = 0;
+    // The summary is made of record texts, which come in the ANSI code page;
+    // the drawing takes UTF-8. The record keeps the summary as it was read.
+    WideString contents(summary, CP_ACP);
     AcDbObjectId id;
     AddMText(this, id, AcGePoint3d(world[0], world[1], z), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 0, 1),
-             kTextHeight, 0, 0, kAttachTopLeft, kFlowByStyle, summary.c_str(), "STANDARD", "Kerlo");
+             kTextHeight, 0, 0, kAttachTopLeft, kFlowByStyle, contents.ToUtf8(), "STANDARD", "Kerlo");
     if (id.isNull()) throw "Can't add text object";
     ticpp::Document document;
     if (WriteXData(this, id, MTextRecord(document, summary)) < 0) throw "Can't store object information";

@@ -11,7 +11,16 @@ const char* const kSummaryStart = "KERLO ";
 // The record's "Indentation" value of each side, in the order of Sides.
 const int kIndentationOfSide[4] = {1, 4, 2, 3};
 
-double Number(const std::string& text) { return atof(text.c_str()); }
+// The largest number a record's field of seven characters holds.
+const double kLargestFieldNumber = 9999999;
+
+// A record value as the summary counts it. A value that is no finite number
+// within its field ("-inf", "-400", "1e300": a damaged record) counts as
+// missing, that is 0, as an empty text does.
+double Number(const std::string& text) {
+  const double value = atof(text.c_str());
+  return isfinite(value) && value >= 0 && value <= kLargestFieldNumber ? value : 0;
+}
 double Whole(const std::string& text) { return trunc(Number(text)); }
 
 }  // namespace

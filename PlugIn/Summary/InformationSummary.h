@@ -2,7 +2,9 @@
 // is, how many supply and extract devices of which size with their airflows,
 // and the cover-board length per cover-board height. Pure rules over the
 // values of the placed products' records; the drawing is read elsewhere
-// (GetBlockInfo.cpp). Values are record texts; an empty or missing one counts 0.
+// (GetBlockInfo.cpp). Values are record texts; an empty or missing one counts 0,
+// and so does one that is no finite number from 0 to 9999999 (what a record's
+// field of seven characters holds).
 #pragma once
 
 #include <map>

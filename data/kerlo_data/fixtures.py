@@ -284,6 +284,30 @@ def _served_update():
     return db
 
 
+def _rename(db, cls, oid, new_oid):
+    """The record under another id, with every member list naming it."""
+    old = db.find(cls, oid)
+    db.remove(old)
+    rec = db.new(cls, new_oid)
+    rec.attrs, rec.model, rec.comment = old.attrs, old.model, old.comment
+    for fam in db.of_class(cls):
+        members = fam.get(1604)
+        if members and oid in members:
+            fam.set(1604, [new_oid if m == oid else m for m in members])
+
+
+@fixture("Kerlo_ansi")
+def _ansi_ids():
+    """The sample with the first island hood and the pendant light LHP-900 under
+    ids with letters of the ANSI code page beyond ASCII (their product codes, and
+    so their places in the lists, as before), for the texts made of ids."""
+    db = sample.build()
+    db.name = "Kerlo_ansi"
+    _rename(db, "OTP", "HMI-1500", "H\u00d6\u00d6D-1500")
+    _rename(db, "110", "LHP-900", "L\u00c4MP-900")
+    return db
+
+
 def build(name):
     fn, _ = FIXTURES[name]
     return fn()

@@ -99,6 +99,9 @@ class Database:
     def new(self, cls, oid):
         return self.add(Record(cls, oid))
 
+    def remove(self, record):
+        del self._records[record.key()]
+
     def find(self, cls, oid):
         return self._records.get(Record(cls, oid).key())
 

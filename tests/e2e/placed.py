@@ -3,6 +3,13 @@ block reference, the record in its XData and the label linked to it."""
 import xml.etree.ElementTree as ElementTree
 
 
+def shown(text):
+    """A text of the drawing as it reads: the DXF file writes the letters beyond
+    ASCII as \\U+XXXX."""
+    from ezdxf.lldxf.encoding import decode_dxf_unicode
+    return decode_dxf_unicode(text) if text is not None else None
+
+
 def texts(entity):
     """The string entries of the entity's "Kerlo" XData, in order."""
     try:

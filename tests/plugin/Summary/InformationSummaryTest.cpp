@@ -118,12 +118,38 @@ TEST(InformationSummary, HoodGroupSpansAllHoodsAndBoardLinesAscendByHeight) {
   EXPECT_EQ(summary.Text(), "KERLO H2-6000x1500x400\n+CB-300x3000\n+CB-400x3000");
 }
 
-TEST(InformationSummary, HugeValuesAreFormattedWhole) {
+// A damaged record's value that is no finite number within its field of seven
+// characters counts as missing (0), as an empty text does; the largest number
+// the field holds still counts.
+TEST(InformationSummary, ValuesThatAreNoFiniteNumberWithinTheirFieldCountAsMissing) {
+  for (const char* damaged : {"-inf", "inf", "nan", "-400", "1e300", "10000000"}) {
+    const std::string flow = damaged, good = "40";
+    InformationSummary devices;
+    devices.AddDevice("s160", &flow);
+    devices.AddDevice("e200", &flow);
+    devices.AddDevice("e200", &good);
+    EXPECT_EQ(devices.Text(), "KERLO  - 1x160 - 2x200 +0 l/s -40 l/s") << damaged;
+
+    InformationSummary hoods;
+    HoodSummaryValues hood = WithBoards(Hood(), {NORTH, WEST});
+    hood.IHeightCoverBoard_mm = damaged;
+    hoods.AddHood(hood, kHoodBlock);
+    // No cover-board height: the hood keeps its whole height and has no line.
+    EXPECT_EQ(hoods.Text(), "KERLO H1-3000x1500x700") << damaged;
+
+    InformationSummary sides;
+    hood = WithBoards(Hood(), {NORTH, WEST});
+    hood.HoodLength_mm = damaged;
+    hood.Indentation = "1";
+    hood.Sides[NORTH].Starting_mm = "500";
+    hood.Sides[NORTH].Width_mm = damaged;
+    hood.Sides[NORTH].Length_mm = damaged;
+    sides.AddHood(hood, kHoodBlock);
+    // North adds nothing; west adds the width, 1500.
+    EXPECT_EQ(sides.Text(), "KERLO H1-3000x1500x300\n+CB-400x1500") << damaged;
+  }
+  const std::string largest = "9999999";
   InformationSummary summary;
-  const std::string huge = "1e300";
-  summary.AddDevice("s1", &huge);
-  const std::string text = summary.Text();
-  EXPECT_EQ(text.rfind("KERLO  - 1x1 +1", 0), 0u);
-  EXPECT_EQ(text.substr(text.size() - 4), " l/s");
-  EXPECT_GT(text.size(), 300u);
+  summary.AddDevice("e200", &largest);
+  EXPECT_EQ(summary.Text(), "KERLO  - 1x200 -9999999 l/s");
 }

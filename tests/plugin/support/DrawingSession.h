@@ -53,6 +53,26 @@ public:
     return id;
   }
 
+  // The entities of model space, in its order.
+  static std::vector<AcDbObjectId> ModelSpaceIds() {
+    std::vector<AcDbObjectId> ids;
+    AcDbBlockTable* table = nullptr;
+    AcDbBlockTableRecord* space = nullptr;
+    if (db()->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return ids;
+    const bool found = table->getAt(L"*Model_Space", space, AcDb::kForRead) == Acad::eOk;
+    table->close();
+    if (!found) return ids;
+    AcDbBlockTableRecordIterator* it = nullptr;
+    space->newIterator(it);
+    for (; it && !it->done(); it->step()) {
+      AcDbObjectId id;
+      if (it->getEntityId(id) == Acad::eOk) ids.push_back(id);
+    }
+    delete it;
+    space->close();
+    return ids;
+  }
+
 protected:
   static std::string Transcript() {
     size_t n = acstubTranscript(nullptr, 0);
