@@ -44,6 +44,11 @@ AddSupplyExtractDialog::~AddSupplyExtractDialog() {
   DeleteDiagramLock();
 }
 
+void AddSupplyExtractDialog::KeepAirflowNumbers() {
+  CopyField(AirflowLs, AirflowNumberText(AirflowLs).c_str());
+  CopyField(AirflowM3h, AirflowNumberText(AirflowM3h).c_str());
+}
+
 const NodeListData* AddSupplyExtractDialog::SelectedRow() const { return SelectedNodeListRow(DeviceRows, SelectedDevice); }
 
 const char* AddSupplyExtractDialog::DirectionClass() const {

@@ -44,6 +44,10 @@ class AddSupplyExtractDialog : public PDialog {
   // a device row or when the dictionary cannot be opened.
   int BuildRecord(std::string& info) const;
 
+  // Cuts both airflow texts to the numbers they were read as ("12abc" to
+  // "12"), so that the record and the settings keep what the dialog used.
+  void KeepAirflowNumbers();
+
   // The chosen row, or NULL when there is no device row.
   const NodeListData* SelectedRow() const;
   // "ASD" for supply, "AED" for extract.

@@ -3,6 +3,7 @@
 #include "NumberField.h"
 #include "SculVoParams.h"
 
+#include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -59,6 +60,15 @@ void UpdateVelocityText(char* text, const char* airflowLs, double freeArea) {
   }
   const double velocity = (atof(airflowLs) / 1000.0) / (freeArea / 1000000.0);
   if (velocity > kLowestVelocity) snprintf(text, DEVICE_VELOCITY_SIZE, "m3/h -> v[m/s]: %.1f", velocity);
+}
+
+std::string AirflowNumberText(const char* text) {
+  if (!text) return std::string();
+  // atof reads what strtod reads.
+  while (isspace(static_cast<unsigned char>(*text))) ++text;
+  char* end = nullptr;
+  strtod(text, &end);
+  return std::string(text, end && end > text ? end : text);
 }
 
 bool AirflowAccepted(const char* airflowLs) { return airflowLs && atof(airflowLs) > kLowestAirflow; }

@@ -30,6 +30,11 @@ bool ConvertedAirflowText(const char* fromText, const char* otherText, double fa
 // leaves text as it was. text holds DEVICE_VELOCITY_SIZE bytes.
 void UpdateVelocityText(char* text, const char* airflowLs, double freeArea);
 
+// The part of an airflow text that is read as its number: "12" of "12abc"
+// (the blanks before it left out), "" when the text begins with no number.
+// What the dialog stores, so that the text kept agrees with the number used.
+std::string AirflowNumberText(const char* text);
+
 // True when the airflow text (l/s) is above 0.001: the dialog accepts OK.
 bool AirflowAccepted(const char* airflowLs);
 

@@ -37,6 +37,7 @@ int ShowAddSupplyExtractDialog(HWND owner, KerloApp* app, int kind, std::string*
                                     ProductDialogProcedure, reinterpret_cast<LPARAM>(&dialog));
     UnregisterDeviceDiagramClass();
     if (ended == -1) DBG_ERROR(DbgFormat("Cannot show the device dialog. %s", DbgLastErrorText().c_str()));
+    if (ended == 1) dialog.KeepAirflowNumbers();
     if (ended == 1 && dialog.BuildRecord(record) == 0) {
       if (app) CopyBack(dialog, *app);
       result = 0;

@@ -9,6 +9,9 @@
 #include "KerloApp.h"
 #include "KerloAppEnvironment.h"
 #include "NodeListGetData.h"
+#include "PaintedArea.h"
+#include "PngReader.h"
+#include "ProductDialogProcedure.h"
 #include "ShowAddSupplyExtractDialog.h"
 #include "resource.h"
 
@@ -28,6 +31,9 @@ using uidriver::Action;
 using uidriver::WindowRecord;
 
 namespace {
+
+// The preview's ground.
+const uint32_t kWhite = 0xFFFFFF;
 
 void Set(char (&field)[KERLO_DIM_SIZE], const char* text) { snprintf(field, sizeof field, "%s", text); }
 
@@ -119,6 +125,24 @@ TEST_F(DeviceDialog, AirflowTypedInLitresPerSecondIsConvertedAndRecorded) {
   EXPECT_STREQ(app->IAirFlow_ls, "120");
   EXPECT_STREQ(app->IAirFlow_m3h, "432.000") << "the field holds 7 characters";
   EXPECT_EQ(app->IHoodType, 1);
+}
+
+// An airflow typed with letters after its number works as that number; the
+// record and the settings keep the number, not the letters.
+TEST_F(DeviceDialog, AnAirflowTypedWithLettersIsKeptAsTheNumberUsed) {
+  const std::vector<std::string> sizes = ListedIds(app->Database, PRODUCT_KIND_SUPPLY, 1, "12");
+  ASSERT_FALSE(sizes.empty()) << "a supply size carries 12 l/s";
+  DialogRun run = Run(DEVICE_KIND_SUPPLY, {Action::SetText(IDC_DEVICE_AIRFLOW_LS, "12abc"),
+                                           Action::Select(IDC_DEVICE_SIZE, sizes[0]), Action::Ok()});
+  ASSERT_EQ(run.result, 0);
+  ticpp::Document document;
+  document.Parse(run.info);
+  ticpp::Element device = document.FirstChildElement();
+  EXPECT_EQ(device.FirstChildElement("airflow_ls").GetText(false), "12.000");
+  EXPECT_EQ(device.FirstChildElement("IAirFlow_ls").GetText(false), "12");
+  EXPECT_EQ(device.FirstChildElement("IAirFlow_m3h").GetText(false), "43.2000");
+  EXPECT_STREQ(app->IAirFlow_ls, "12");
+  EXPECT_STREQ(app->IAirFlow_m3h, "43.2000");
 }
 
 TEST_F(DeviceDialog, AirflowTypedInCubicMetresPerHourIsConverted) {
@@ -214,6 +238,19 @@ TEST_F(DeviceDialog, WithoutADeviceContextOrSizeNothingIsDrawn) {
 }
 
 TEST_F(DeviceDialog, ScreenshotsOfASupplyAndAnExtractDevice) {
+  // Where the diagram and the preview lie in a picture of the whole dialog.
+  RECT diagram, preview;
+  {
+    ASSERT_EQ(RegisterDeviceDiagramClass(), 0);
+    AddSupplyExtractDialog dialog(app.get(), DEVICE_KIND_SUPPLY);
+    HWND window = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(IDD_ADD_DEVICE), nullptr, ProductDialogProcedure,
+                                     reinterpret_cast<LPARAM>(&dialog));
+    ASSERT_NE(window, nullptr);
+    diagram = ControlArea(window, IDC_DEVICE_DIAGRAM);
+    preview = ControlArea(window, IDC_DEVICE_PREVIEW);
+    DestroyWindow(window);
+    UnregisterDeviceDiagramClass();
+  }
   struct Shot {
     const char* name;
     int kind;
@@ -222,10 +259,22 @@ TEST_F(DeviceDialog, ScreenshotsOfASupplyAndAnExtractDevice) {
   } shots[] = {{"device-supply", DEVICE_KIND_SUPPLY, "120", "WGR-200x100"},
                {"device-extract", DEVICE_KIND_EXTRACT, "50", "EVD-125"}};
   for (const Shot& shot : shots) {
+    DeleteFileA(ScreenshotPath(shot.name).c_str());
     DialogRun run = Run(shot.kind, {Action::SetText(IDC_DEVICE_AIRFLOW_LS, shot.airflow),
                                     Action::Select(IDC_DEVICE_SIZE, shot.size),
                                     Action::Screenshot(ScreenshotPath(shot.name)), Action::Cancel()});
     EXPECT_EQ(run.result, -1);
-    EXPECT_NE(GetFileAttributesA(ScreenshotPath(shot.name).c_str()), INVALID_FILE_ATTRIBUTES) << shot.name;
+    uidriver::Image image;
+    std::string error;
+    ASSERT_TRUE(ReadTestPng(ScreenshotPath(shot.name), image, &error)) << shot.name << ": " << error;
+    // The device's model on the preview's white ground.
+    const int previewPixels = AreaPixels(preview);
+    EXPECT_GT(PixelsOtherThan(image, preview, kWhite), previewPixels / 10) << shot.name;
+    EXPECT_LT(PixelsOtherThan(image, preview, kWhite), previewPixels) << shot.name << ": the preview has no ground";
+    // The diagram: axes, grid, curves and labels in several colours over its
+    // ground, not one even face.
+    const AreaColours colours = ColoursOf(image, diagram);
+    EXPECT_GE(colours.count, 4u) << shot.name;
+    EXPECT_GT(PixelsOtherThan(image, diagram, colours.ground), AreaPixels(diagram) / 20) << shot.name;
   }
 }

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <limits.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
+#include <utility>
 
 TEST(DeviceValueRules, AirflowIsConvertedBetweenItsUnits) {
   struct Case {
@@ -69,6 +71,18 @@ TEST(DeviceValueRules, OkNeedsAnAirflowAboveOneThousandth) {
   EXPECT_FALSE(AirflowAccepted(""));
   EXPECT_FALSE(AirflowAccepted("-5"));
   EXPECT_FALSE(AirflowAccepted(nullptr));
+}
+
+// What the dialog keeps of a typed airflow: the number it read, as typed.
+TEST(DeviceValueRules, TheAirflowKeptIsTheNumberRead) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"12abc", "12"}, {"120", "120"},     {" 27.7778", "27.7778"}, {"1.5e2x", "1.5e2"},
+      {"432.000", "432.000"}, {"-5 l/s", "-5"}, {"abc", ""},    {"", ""}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(AirflowNumberText(c.first), c.second) << c.first;
+    EXPECT_EQ(atof(AirflowNumberText(c.first).c_str()), atof(c.first)) << c.first;
+  }
+  EXPECT_EQ(AirflowNumberText(nullptr), "");
 }
 
 TEST(DeviceValueRules, TheDiameterIsHeldWithinTheIntRange) {

@@ -10,6 +10,7 @@
 #include "KerloAppEnvironment.h"
 #include "MessageBoxAnswers.h"
 #include "NodeListGetData.h"
+#include "PaintedArea.h"
 #include "PngReader.h"
 #include "ProductDialogProcedure.h"
 #include "ShowAddHoodDialog.h"
@@ -48,6 +49,9 @@ const int kSideLabels[] = {IDC_NORTH_START_LABEL, IDC_NORTH_DEPTH_LABEL, IDC_NOR
                            IDC_WEST_START_LABEL,  IDC_WEST_DEPTH_LABEL,  IDC_WEST_LENGTH_LABEL,  IDC_WEST_START_MM,
                            IDC_WEST_DEPTH_MM,     IDC_WEST_LENGTH_MM,    IDC_EAST_START_LABEL,   IDC_EAST_DEPTH_LABEL,
                            IDC_EAST_LENGTH_LABEL, IDC_EAST_START_MM,     IDC_EAST_DEPTH_MM,      IDC_EAST_LENGTH_MM};
+// The preview's ground.
+const uint32_t kWhite = 0xFFFFFF;
+
 const int kIndentRadios[] = {IDC_NORTH_INDENT, IDC_SOUTH_INDENT, IDC_WEST_INDENT, IDC_EAST_INDENT};
 
 DialogRun RunDialog(KerloApp& app, const std::vector<Action>& actions) {
@@ -77,17 +81,6 @@ void StartValues(KerloApp& app) {
                         &app.VisibleCoverBoardNorth, &app.VisibleCoverBoardSouth, &app.VisibleCoverBoardWest,
                         &app.VisibleCoverBoardEast})
     *flag = 1;
-}
-
-// Pixels of an area of a picture that differ from the preview's white ground.
-int PaintedPixels(const uidriver::Image& image, const RECT& area) {
-  int painted = 0;
-  for (int y = std::max(0, (int)area.top); y < std::min(image.height, (int)area.bottom); ++y)
-    for (int x = std::max(0, (int)area.left); x < std::min(image.width, (int)area.right); ++x) {
-      const uint8_t* p = &image.rgb[(static_cast<size_t>(y) * image.width + x) * 3];
-      painted += p[0] != 0xFF || p[1] != 0xFF || p[2] != 0xFF;
-    }
-  return painted;
 }
 
 class HoodDialog : public testing::Test {
@@ -655,8 +648,8 @@ TEST_F(HoodDialog, ScreenshotsOfFourProducts) {
     // The product is drawn in the preview: more there than its white ground.
     RECT area = {preview.left + 3, preview.top + 3, preview.right - 3, preview.bottom - 3};
     int pixels = (area.right - area.left) * (area.bottom - area.top);
-    EXPECT_GT(PaintedPixels(image, area), pixels / 10) << shot.name;
-    EXPECT_LT(PaintedPixels(image, area), pixels) << shot.name << ": the preview has no ground";
+    EXPECT_GT(PixelsOtherThan(image, area, kWhite), pixels / 10) << shot.name;
+    EXPECT_LT(PixelsOtherThan(image, area, kWhite), pixels) << shot.name << ": the preview has no ground";
   }
 }
 
