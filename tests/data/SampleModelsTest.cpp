@@ -2,7 +2,10 @@
 // model library: found by the product's or its family's model id, read,
 // given the product's parameters, recomputed and turned into a picture. Hood
 // models keep their extents to the hood's size (the information summary reads
-// them) and grow by the cover-board height.
+// them) and span the installation from its bottom to its top (the block is
+// inserted at the top); a ventilated ceiling's face, where its devices are
+// mounted, lies the inner height below the top. Device models have their
+// origin at their centre, where the height and label rules measure from.
 #include <gtest/gtest.h>
 
 #include <math.h>
@@ -25,9 +28,11 @@ struct Extents {
   double size(int axis) const { return hi[axis] - lo[axis]; }
 };
 
+bool IsFace(int code) { return code == FK_FACE_FIRST || code == FK_FACE_NEXT || code == FK_FACE_LAST3; }
+
 bool IsPoint(int code) {
   return code == FK_POLY_FIRST || code == FK_POLY_NEXT || code == FK_POLY_LAST || code == FK_ELLIPSE ||
-         code == FK_CIRCLE || code == FK_FACE_FIRST || code == FK_FACE_NEXT || code == FK_FACE_LAST3;
+         code == FK_CIRCLE || IsFace(code);
 }
 
 class Model {
@@ -63,15 +68,16 @@ class Model {
     for (const auto& p : ParseParams(text)) sv_set_param_valuesz(model_, p.first.c_str(), p.second.c_str());
   }
 
-  // Recomputes and builds the picture; the number of items.
-  int Build(Extents* extents) {
+  // Recomputes and builds the picture; the number of items. facesOnly: the
+  // extents of the faces, what a placed block keeps.
+  int Build(Extents* extents, bool facesOnly = false) {
     sv_update(model_);
     fk_model picture = {};
     fk_model_init(&picture);
     int n = sv_create_pic(model_, &picture);
     for (int i = 0; extents && i < picture.count; ++i) {
       const fk_model_item& it = picture.items[i];
-      if (!IsPoint(it.code)) continue;
+      if (!(facesOnly ? IsFace(it.code) : IsPoint(it.code))) continue;
       const double p[3] = {it.x, it.y, it.z};
       for (int a = 0; a < 3; ++a) {
         extents->lo[a] = fmin(extents->lo[a], p[a]);
@@ -114,24 +120,25 @@ TEST_F(DataSampleModels, EveryOfferedProductsModelBuilds) {
   EXPECT_EQ(used.size(), 16u);
 }
 
-TEST_F(DataSampleModels, HoodExtentsAreTheHoodsSizePlusCoverBoards) {
+TEST_F(DataSampleModels, HoodExtentsSpanTheInstallationFromItsBottomToItsTop) {
   struct Case {
     const char* cls;
     const char* product;
     const char* family;
     const char* dialog;
-    double x, y, h, cph;  // expected length, width, height below the top, cover boards above
+    double x, y, bottom;  // expected length, width, bottom below the top (height and cover boards)
   };
   const Case cases[] = {
       {"OTP", "HMW-2000", "HMW-*",
        "L=2000;W=1000;H=550;CPH=0;LOG=1;TYP=2;XYI=300;DI=200;LI=800;W2=1;W4=1;W1=1;W3=1;CP2=0;CP4=0;CP1=0;CP3=0;",
-       2000, 1000, 550, 0},
+       2000, 1000, 550},
       {"OTP", "HMI-3000", "HMI-*",
-       "L=3000;W=1500;H=300;CPH=400;LOG=1;W2=1;W4=1;W1=1;W3=1;CP2=1;CP4=0;CP1=0;CP3=0;", 3000, 1500, 300,
-       400},
-      {"OTP", "HMK-1600", "HMK-*", "L=1600;W=1000;H=450;CPH=0;LOG=0;TYP=5;XYI=0;DI=0;LI=0;", 1600, 1000, 450, 0},
-      {"OTP", "VCM-2400", "VCM-*", "L=2400;W=1200;H=350;CPH=250;LOG=1;CP1=1;CP3=1;", 2400, 1200, 350, 250},
-      {"OTP", "VCK-1200", "VCK-*", "L=1200;W=1200;H=350;CPH=0;TYP=5;", 1200, 1200, 350, 0},
+       "L=3000;W=1500;H=300;CPH=400;LOG=1;W2=1;W4=1;W1=1;W3=1;CP2=1;CP4=0;CP1=0;CP3=0;", 3000, 1500, 700},
+      // A cover board height without a board counts for nothing, as in the dialog's height rule.
+      {"OTP", "HMW-1500", "HMW-*", "L=1500;W=1000;H=550;CPH=300;LOG=1;CP2=0;CP4=0;CP1=0;CP3=0;", 1500, 1000, 550},
+      {"OTP", "HMK-1600", "HMK-*", "L=1600;W=1000;H=450;CPH=200;LOG=0;TYP=5;CP4=1;", 1600, 1000, 650},
+      {"OTP", "VCM-2400", "VCM-*", "L=2400;W=1200;H=350;CPH=250;LOG=1;CP1=1;CP3=1;", 2400, 1200, 600},
+      {"OTP", "VCK-1200", "VCK-*", "L=1200;W=1200;H=350;CPH=0;TYP=5;", 1200, 1200, 350},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.product);
@@ -143,8 +150,60 @@ TEST_F(DataSampleModels, HoodExtentsAreTheHoodsSizePlusCoverBoards) {
     ASSERT_GT(model.Build(&e), 0);
     EXPECT_NEAR(e.size(0), c.x, 0.5);
     EXPECT_NEAR(e.size(1), c.y, 0.5);
-    EXPECT_NEAR(e.lo[2], -c.h, 0.5);   // the origin is the hood's top
-    EXPECT_NEAR(e.hi[2], c.cph, 0.5);
+    EXPECT_NEAR(e.lo[2], -c.bottom, 0.5);
+    EXPECT_NEAR(e.hi[2], 0, 0.5);  // the origin is the installation's top
+  }
+}
+
+// The devices of a ventilated ceiling hang from its face: the module's body
+// spans the inner height below the top, its cover boards hang below the face.
+TEST_F(DataSampleModels, VentilatedCeilingFaceIsTheInnerHeightBelowTheTop) {
+  const struct {
+    const char* product;
+    const char* family;
+    const char* dialog;
+  } cases[] = {{"VCM-2400", "VCM-*", "L=2400;W=1200;H=350;CPH=250;CP1=1;CP2=1;CP3=1;CP4=1;"},
+               {"VCK-1200", "VCK-*", "L=1200;W=1200;H=350;CPH=250;TYP=5;CP2=1;"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.product);
+    Model boards(sample.db(), "OTP", c.product, c.family), body(sample.db(), "OTP", c.product, c.family);
+    boards.Set(c.dialog);
+    body.Set(c.dialog);
+    body.Set("CPH=0;cat=0");
+    boards.Set("cat=0");
+    Extents withBoards, bodyOnly;
+    ASSERT_GT(boards.Build(&withBoards, true), 0);
+    ASSERT_GT(body.Build(&bodyOnly, true), 0);
+    EXPECT_NEAR(bodyOnly.lo[2], -350, 0.5);
+    EXPECT_NEAR(bodyOnly.hi[2], 0, 0.5);
+    EXPECT_NEAR(withBoards.lo[2], -600, 0.5);
+  }
+}
+
+// What a placed device keeps (its faces) is centred on the block's origin in
+// plan, so that its label (half its depth beside the insertion point) stands
+// clear of it; a ceiling panel's face lies at the origin's height.
+TEST_F(DataSampleModels, DeviceModelsAreCentredOnTheirOrigin) {
+  const struct {
+    const char* cls;
+    const char* product;
+    const char* family;
+    bool faceAtOrigin;
+  } cases[] = {{"ASD", "Arvena Lux 1 1200", "ARVENA LUX *", true},
+               {"AED", "ECP-600", "ECP-*", true},
+               {"AED", "EXA-134", "EXA-*", false},
+               {"ASD", "DUH-200", "DUH-*", true},
+               {"AED", "QTS-8+UV", "QTS-*", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.product);
+    Model model(sample.db(), c.cls, c.product, c.family);
+    ASSERT_NE(model.get(), nullptr);
+    model.Set("cat=0");
+    Extents e;
+    ASSERT_GT(model.Build(&e, true), 0);
+    EXPECT_NEAR(e.lo[0] + e.hi[0], 0, 0.5);
+    EXPECT_NEAR(e.lo[1] + e.hi[1], 0, 0.5);
+    if (c.faceAtOrigin) EXPECT_NEAR(e.lo[2], 0, 0.5);
   }
 }
 
