@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One-time machine and dependency set-up; cheap when everything is already in place.
-#  1. Debian packages (cross compiler, Wine, Xvfb, zlib for the target, tools used by tests).
+#  1. Debian packages (cross compiler, Wine and its fonts, Xvfb, zlib for the target, tools used by tests).
 #  2. Debian source packages of TinyXML and zlib (they carry Debian's security patches).
 #  3. TinyXML, minizip and GoogleTest built for the Windows target into $DEPS_DIR/prefix.
 # Environment: BUILD_DIR (default build), DEPS_DIR (default $BUILD_DIR/deps).
@@ -10,8 +10,9 @@ root=$(dirname "$here")
 BUILD_DIR=$(realpath -m "${BUILD_DIR:-$root/build}")
 DEPS_DIR=$(realpath -m "${DEPS_DIR:-$BUILD_DIR/deps}")
 
-packages=(g++-mingw-w64-x86-64-posix g++ wine64 xvfb libz-mingw-w64-dev dpkg-dev python3 python3-ezdxf python3-matplotlib
-          imagemagick unzip zip cmake ninja-build googletest lz4 xauth mingw-w64-tools)
+# fonts-wine: Wine draws the title bar's close box with its Marlett font.
+packages=(g++-mingw-w64-x86-64-posix g++ wine64 fonts-wine xvfb libz-mingw-w64-dev dpkg-dev python3 python3-ezdxf
+          python3-matplotlib imagemagick unzip zip cmake ninja-build googletest lz4 xauth mingw-w64-tools)
 
 missing=()
 for p in "${packages[@]}"; do

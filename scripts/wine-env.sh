@@ -65,6 +65,15 @@ wine_env_start() {
     touch "$WINEPREFIX/.kerlo-ready-v2"
   fi
 
+  # Wine draws the title bar's close box with its Marlett font (Debian's
+  # fonts-wine). Debian's Wine looks for its own fonts in a folder it does not
+  # reach (its data folder followed by "../fonts"), so the prefix's Fonts folder
+  # links the one font; it is read when the server starts.
+  local marlett=/usr/share/wine/fonts/marlett.ttf fonts=$WINEPREFIX/drive_c/windows/Fonts
+  if [ -f "$marlett" ] && [ -d "$fonts" ] && [ ! -e "$fonts/marlett.ttf" ]; then
+    ln -s "$marlett" "$fonts/marlett.ttf"
+  fi
+
   # 2: a server already runs for the prefix. No run of these scripts holds it (the
   # lock says so): it is left from a killed run or someone's own Wine session.
   # This run uses it and leaves it running.

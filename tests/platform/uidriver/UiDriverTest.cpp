@@ -410,4 +410,25 @@ TEST(UiScreenshotTest, CaptureShowsWhatTheWindowPaints) {
   DestroyWindow(window);
 }
 
+// Wine draws the close box of a window's title bar (in every dialog
+// screenshot) as a glyph of the Marlett font; without that font the box shows
+// the letter "r". Set-up provides it to the test prefix.
+TEST(UiScreenshotTest, TitleBarButtonsHaveTheirFont) {
+  HDC screen = GetDC(nullptr);
+  ASSERT_NE(screen, nullptr);
+  LOGFONTA wanted = {};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  strcpy(wanted.lfFaceName, "Marlett");
+  bool found = false;
+  EnumFontFamiliesExA(
+      screen, &wanted,
+      [](const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM found) -> int {
+        *reinterpret_cast<bool*>(found) = strcmp(font->lfFaceName, "Marlett") == 0;
+        return 0;
+      },
+      reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, screen);
+  EXPECT_TRUE(found);
+}
+
 }  // namespace
