@@ -69,3 +69,123 @@ def unlabelled(doc, product_id):
     block = reference(doc, product_id)
     return (block is not None and keyed(block, "DeviceTextH") is None and keyed(block, "LightTextH") is None and
             len(doc.modelspace().query("TEXT")) == 0)
+
+
+def corners(block):
+    """The drawing-space corners of the faces a placed block holds."""
+    found = []
+    for face in block.virtual_entities():
+        if face.dxftype() == "3DFACE":
+            found.extend(face.dxf.get(v) for v in ("vtx0", "vtx1", "vtx2", "vtx3"))
+    return found
+
+
+def in_block(points, block):
+    """The points in the block's own coordinates (its insertion point and rotation undone)."""
+    matrix = block.matrix44()
+    matrix.inverse()
+    return [matrix.transform(p) for p in points]
+
+
+def plan_of(block):
+    """The block's own plan: the least and greatest x and y of its faces."""
+    own = in_block(corners(block), block)
+    return (min(p.x for p in own), min(p.y for p in own), max(p.x for p in own), max(p.y for p in own))
+
+
+def inside_plan(inner, outer, tolerance=1.0):
+    """Whether every face corner of the block inner lies within the plan of outer."""
+    x0, y0, x1, y1 = plan_of(outer)
+    return all(x0 - tolerance <= p.x <= x1 + tolerance and y0 - tolerance <= p.y <= y1 + tolerance
+               for p in in_block(corners(inner), outer))
+
+
+def placements_against_records(doc, tolerance=1.0):
+    """What of the placed products disagrees with their records, one text
+    each: a hood or ventilated-ceiling module spans its record's height of
+    the bottom to its height of the top; a light lies within the plan of the
+    hood it hangs in; a ceiling supply device's lower face is the module's
+    top less its inner height, within the module's plan."""
+    products = [(e, record(e)) for e in doc.modelspace().query("INSERT")]
+    products = [(e, r) for e, r in products if r is not None]
+    hoods = [(e, r) for e, r in products if r.tag == "hood"]
+
+    def hood_under(block):
+        point = block.dxf.insert
+        for hood, info in hoods:
+            x0, y0, x1, y1 = plan_of(hood)
+            p = in_block([point], hood)[0]
+            if x0 <= p.x <= x1 and y0 <= p.y <= y1:
+                return hood, info
+        return None, None
+
+    wrong = []
+    for block, info in products:
+        name = info.findtext("product_id")
+        zs = [p.z for p in corners(block)]
+        if not zs:
+            wrong.append("%s holds no faces" % name)
+        elif info.tag == "hood":
+            bottom, top = float(info.attrib["HoodHeightOfBottom_mm"]), float(info.attrib["HoodHeightOfTop_mm"])
+            if abs(min(zs) - bottom) > tolerance or abs(max(zs) - top) > tolerance:
+                wrong.append("%s spans %.1f..%.1f, its record %.1f..%.1f" % (name, min(zs), max(zs), bottom, top))
+        elif info.tag == "light":
+            hood, _ = hood_under(block)
+            if hood is None or not inside_plan(block, hood, tolerance):
+                wrong.append("the light %s is not within the plan of a hood" % name)
+        elif info.tag == "device" and info.attrib.get("IHoodType") == "2" and \
+                info.findtext("wlx_class_name") == "dSupplyType":
+            module, own = hood_under(block)
+            if module is None:
+                wrong.append("the ceiling device %s is under no module" % name)
+                continue
+            face = float(own.attrib["HoodHeightOfTop_mm"]) - float(own.attrib["HoodIHeight_mm"])
+            if abs(min(zs) - face) > tolerance:
+                wrong.append("the ceiling device %s's lower face is at %.1f, its module's face at %.1f"
+                             % (name, min(zs), face))
+            if not inside_plan(block, module, tolerance):
+                wrong.append("the ceiling device %s is not within the plan of its module" % name)
+    return wrong
+
+
+def text_box(entity):
+    """A generous plan box of a text: characters as wide as they are high,
+    lines 1.7 high, turned with the text about its insertion point; MText
+    hangs from its top-left insertion point, TEXT stands centred on its
+    alignment point."""
+    import math
+    from ezdxf.math import Vec3
+    if entity.dxftype() == "MTEXT":
+        lines = entity.text.replace("\\P", "\n").replace("^J", "\n").split("\n")
+        height = entity.dxf.char_height
+        width, depth = max(len(l) for l in lines) * height, len(lines) * 1.7 * height
+        local = [(0, 0), (width, 0), (width, -depth), (0, -depth)]
+        origin, angle = entity.dxf.insert, 0.0
+    else:
+        height = entity.dxf.height
+        width = len(entity.dxf.text) * height
+        local = [(-width / 2, -height), (width / 2, -height), (width / 2, 2 * height), (-width / 2, 2 * height)]
+        origin = entity.dxf.get("align_point") or entity.dxf.insert
+        angle = math.radians(entity.dxf.rotation)
+    c, s = math.cos(angle), math.sin(angle)
+    points = [Vec3(origin.x + x * c - y * s, origin.y + x * s + y * c, 0) for x, y in local]
+    return (min(p.x for p in points), min(p.y for p in points), max(p.x for p in points), max(p.y for p in points))
+
+
+def overlapping_summary(doc):
+    """The product ids and labels whose plan boxes the information summary's overlaps."""
+    summary = [text_box(m) for m in doc.modelspace().query("MTEXT")]
+    if not summary:
+        return ["no summary"]
+    x0, y0, x1, y1 = summary[0]
+    found = []
+    for e in doc.modelspace().query("INSERT TEXT"):
+        if e.dxftype() == "INSERT":
+            points = corners(e)
+            box = (min(p.x for p in points), min(p.y for p in points), max(p.x for p in points), max(p.y for p in points))
+            name = record(e).findtext("product_id")
+        else:
+            box, name = text_box(e), e.dxf.text
+        if box[0] < x1 and x0 < box[2] and box[1] < y1 and y0 < box[3]:
+            found.append(name)
+    return found
