@@ -8,6 +8,9 @@
 namespace {
 constexpr int kAxis = 220;
 constexpr int kPlanCentre = 590;
+// The box's width in the plan, right of the rim (which ends at 390) with its
+// text inside the picture.
+constexpr int kPlanBoxWidthX = 420;
 
 // Neck 140 wide and 40 high under a box ending at y 190, a skirt 40 high, a
 // rim ending in lips 20 high 340 across, and a disc 180 wide; the neck's
@@ -55,7 +58,7 @@ void SquareBoxPlan(HDC dc) {
   shapepic_dotted(dc);
   shapepic_line(dc, 40, kPlanCentre, 400, kPlanCentre);
   shapepic_line(dc, kAxis, kPlanCentre - 180, kAxis, kPlanCentre + 180);
-  shapepic_vdim(dc, kPlanCentre - 120, kPlanCentre + 120, 440, 348, 348, 1);
+  shapepic_vdim(dc, kPlanCentre - 120, kPlanCentre + 120, kPlanBoxWidthX, 348, 348, 1);
 }
 }  // namespace
 
@@ -140,7 +143,7 @@ void shapepic_draw_110(HDC dc) {
   shapepic_dotted(dc);
   shapepic_line(dc, 120, kPlanCentre, 320, kPlanCentre);
   shapepic_line(dc, kAxis, kPlanCentre - 100, kAxis, kPlanCentre + 100);
-  shapepic_vdim(dc, kPlanCentre - 100, kPlanCentre + 100, 440, 228, 228, 1);
+  shapepic_vdim(dc, kPlanCentre - 100, kPlanCentre + 100, kPlanBoxWidthX, 228, 228, 1);
   RimDiameter(dc);
   shapepic_centermark(dc, kAxis, kPlanCentre);
   shapepic_centermark(dc, 120, 125);

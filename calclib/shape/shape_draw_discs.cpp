@@ -41,9 +41,12 @@ void shapepic_draw_192(HDC dc) {
   shapepic_circle(dc, 210, 100, 30);
   shapepic_centermark(dc, 210, 100);
   shapepic_thin(dc);
+  // The height runs from the lower box's top, or for the single box from its
+  // own top, to the bottom of the band or of the box.
+  const int top = count < 7 ? 40 : 180;
   const int bottom = count >= 8 ? 410 : 370;
-  shapepic_dim_sum(dc, 410, 180, 410, bottom, 2, 7, 8);
-  shapepic_line(dc, 358, 180, 420, 180);
+  shapepic_dim_sum(dc, 410, top, 410, bottom, 2, 7, 8);
+  shapepic_line(dc, 358, top, 420, top);
   shapepic_line(dc, 358, bottom, 420, bottom);
   shapepic_line(dc, 0, 40, 62, 40);
   shapepic_line(dc, 0, 70, 202, 70);

@@ -259,5 +259,4 @@ void shapepic_draw_129(HDC dc) {
   shapepic_slantdim_mid(dc, 270, 450, 410, 590, 3);
   shapepic_line(dc, 275, 445, 218, 502);
   shapepic_line(dc, 415, 585, 358, 642);
-  shapepic_centermark(dc, kAxis, 40);
 }

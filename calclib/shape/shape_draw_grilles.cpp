@@ -55,6 +55,11 @@ void shapepic_draw_106(HDC dc) {
 }
 
 namespace {
+// Side view left, front right, both 100 high about y 400; the front's height
+// right of it with its text inside the picture.
+constexpr int kFrontLeft = 200, kFrontRight = 400, kFrontCentre = 300;
+constexpr int kFrontHeightX = kFrontRight + 20;
+
 // The duct's width and height across a spigot (code 109), left of the picture.
 void DuctSizeLeft(HDC dc, int y1, int y2, int extentX) {
   if (!shapepic_has_duct()) return;
@@ -68,38 +73,40 @@ void DuctSizeLeft(HDC dc, int y1, int y2, int extentX) {
 // The front 200 x 100 right of the side view, with its width and height.
 void Front(HDC dc, int widthIndex, int heightIndex) {
   shapepic_thick(dc);
-  shapepic_rect(dc, 220, 350, 420, 450);
-  shapepic_hdim(dc, 220, 420, 300, 342, 342, widthIndex);
-  if (heightIndex > 0) shapepic_vdim(dc, 350, 450, 460, 428, 428, heightIndex);
+  shapepic_rect(dc, kFrontLeft, 350, kFrontRight, 450);
+  shapepic_hdim(dc, kFrontLeft, kFrontRight, 300, 342, 342, widthIndex);
+  shapepic_vdim(dc, 350, 450, kFrontHeightX, kFrontRight + 8, kFrontRight + 8, heightIndex);
 }
 
 // A round outlet 80 across in the front, its diameter below it.
 void Outlet(HDC dc, int diameterIndex) {
   shapepic_thick(dc);
-  shapepic_circle(dc, 320, 400, 40);
-  shapepic_hdim(dc, 280, 360, 500, 400, 400, diameterIndex);
+  shapepic_circle(dc, kFrontCentre, 400, 40);
+  shapepic_hdim(dc, kFrontCentre - 40, kFrontCentre + 40, 500, 400, 400, diameterIndex);
 }
 }  // namespace
 
 void shapepic_draw_109(HDC dc) {
   shapepic_thick(dc);
-  shapepic_line(dc, 150, 350, 150, 450);
-  shapepic_spigot_left(dc, 150, 400, 60);
+  shapepic_line(dc, 130, 350, 130, 450);
+  shapepic_spigot_left(dc, 130, 400, 60);
   Front(dc, 1, 2);
-  DuctSizeLeft(dc, 370, 430, 122);
-  shapepic_centermark(dc, 320, 400);
-  shapepic_centermark(dc, 150, 400);
+  DuctSizeLeft(dc, 370, 430, 102);
+  shapepic_centermark(dc, kFrontCentre, 400);
+  shapepic_centermark(dc, 130, 400);
 }
 
 void shapepic_draw_114(HDC dc) {
+  // The box's depth over the side view, its text right of the stems and
+  // short of the front's extension lines.
   shapepic_thick(dc);
-  shapepic_rect(dc, 120, 350, 150, 450);
-  shapepic_spigot_left(dc, 120, 400, 60);
+  shapepic_rect(dc, 100, 350, 130, 450);
+  shapepic_spigot_left(dc, 100, 400, 60);
   Front(dc, 2, 3);
   Outlet(dc, 1);
-  shapepic_line(dc, 120, 342, 120, 300);
-  shapepic_line(dc, 150, 342, 150, 300);
-  shapepic_offsetdim_h(dc, 310, 120, 150, 40, 4, 160, 300, TA_LEFT | TA_BOTTOM);
-  shapepic_centermark(dc, 320, 400);
-  shapepic_centermark(dc, 135, 400);
+  shapepic_line(dc, 100, 342, 100, 300);
+  shapepic_line(dc, 130, 342, 130, 300);
+  shapepic_offsetdim_h(dc, 310, 100, 130, 40, 4, 140, 300, TA_LEFT | TA_BOTTOM);
+  shapepic_centermark(dc, kFrontCentre, 400);
+  shapepic_centermark(dc, 115, 400);
 }

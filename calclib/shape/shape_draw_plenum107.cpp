@@ -7,9 +7,21 @@
 #include "shape_state.h"
 
 namespace {
-constexpr int kBoxLeft = 60, kBoxRight = 260, kConnectionX = 160;
-constexpr int kNeckRight = 330, kEndRight = 380;
+// Across the picture: the box heights at its left edge, the box's centre
+// offsets next to the box, the box, neck and end piece, the end piece's
+// heights at the right edge; the neck's heights stand inside the neck.
+constexpr int kBoxLeft = 100, kBoxRight = 300, kConnectionX = 200;
+constexpr int kNeckRight = 370, kEndRight = 420;
 constexpr int kConnectionWidth = 74;
+constexpr int kHeightX = 5;          // texts right of the line, up to the offsets' extension lines
+constexpr int kCentreOffsetX = 72;   // texts left of the line, clear of a spigot on the left face
+constexpr int kNeckHeightX = kBoxRight + 8;
+constexpr int kEndHeightX = kEndRight + 15;
+constexpr int kFromBox = kBoxLeft - 8;
+constexpr int kShortExtension = 5;   // the offsets' extension lines end just past their line
+// The short forms' heights right of their boxes (which end at 400), the
+// texts inside the picture.
+constexpr int kShortFormHeightX = 430;
 
 struct View {
   int top, bottom;             // the box
@@ -42,17 +54,20 @@ void Body(HDC dc, const View& v, bool curvedEnd, bool endPiece) {
     shapepic_rect(dc, kNeckRight, v.endTop, kEndRight, v.endBottom);
 }
 
-// Heights right of the views: the neck's at x 410, the end piece's at 480.
+// The neck's height inside the neck, between its own edges; the end piece's
+// right of it.
 void Heights(HDC dc, const View& v, int neckIndex, int endIndex) {
-  shapepic_vdim(dc, v.neckTop, v.neckBottom, 410, 388, 388, neckIndex);
-  shapepic_vdim(dc, v.endTop, v.endBottom, 480, 388, 388, endIndex);
+  shapepic_dim(dc, kNeckHeightX, v.neckTop, kNeckHeightX, v.neckBottom, neckIndex);
+  shapepic_vdim(dc, v.endTop, v.endBottom, kEndHeightX, kEndRight + 8, kEndRight + 8, endIndex);
 }
 
-// Left of the box, texts right of their lines: the box heights outermost,
-// the offsets of the box's centre next to the box, clear of a spigot on its
-// left face.
-constexpr int kHeightX = -90, kCentreOffsetX = -20;
-constexpr int kFromBox = kBoxLeft - 8;
+// The distance between the box's centre line and one of its faces, left of
+// the box with the text towards the box heights.
+void CentreOffset(HDC dc, int y1, int y2, int valueIndex) {
+  shapepic_dim_text_left(dc, kCentreOffsetX, y1, y2, valueIndex);
+  shapepic_line(dc, kFromBox, y1, kCentreOffsetX - kShortExtension, y1);
+  shapepic_line(dc, kFromBox, y2, kCentreOffsetX - kShortExtension, y2);
+}
 
 // A vertical dimension inside the box at x from the connection's centre line
 // (drawn from fromX) down to the box's bottom face.
@@ -80,7 +95,7 @@ void shapepic_draw_107(HDC dc) {
       // The spigot's width inside the box, right of the centre mark.
       shapepic_spigot_left(dc, kBoxLeft, kUpper.centre(), kConnectionWidth);
       shapepic_spigot_left(dc, kBoxLeft, kLower.centre(), kConnectionWidth);
-      shapepic_vdim(dc, kUpper.centre() - 37, kUpper.centre() + 37, 180, kBoxLeft + 8, kBoxLeft + 8, 2);
+      shapepic_vdim(dc, kUpper.centre() - 37, kUpper.centre() + 37, kBoxLeft + 120, kBoxLeft + 8, kBoxLeft + 8, 2);
       break;
     case 3:
       shapepic_circle(dc, kConnectionX, kUpper.centre(), 37);
@@ -101,20 +116,20 @@ void shapepic_draw_107(HDC dc) {
   // The end piece's depth below the others: its text is as wide as the piece.
   shapepic_hdim(dc, kNeckRight, kEndRight, 765, 670, 670, 11);
   if (s.valueCount > 13) {
-    shapepic_vdim(dc, kUpper.centre(), kUpper.bottom, kCentreOffsetX, kFromBox, kFromBox, 14);
-    shapepic_vdim(dc, kLower.top, kLower.centre(), kCentreOffsetX, kFromBox, kFromBox, 13);
+    CentreOffset(dc, kUpper.centre(), kUpper.bottom, 14);
+    CentreOffset(dc, kLower.top, kLower.centre(), 13);
   }
   if (s.valueCount >= 16) {
     switch (connection) {
       case 1:
         shapepic_hdim(dc, kConnectionX, kBoxRight, 440, 400, 388, 16);
-        shapepic_vdim(dc, kLower.centre(), kLower.bottom, 200, kConnectionX, 192, 15);
+        shapepic_vdim(dc, kLower.centre(), kLower.bottom, kConnectionX + 40, kConnectionX, kConnectionX + 32, 15);
         break;
       case 2:
-        CentreToBottomInside(dc, 100, kUpper.centre(), kUpper.bottom, kBoxLeft + 8, 16);
+        CentreToBottomInside(dc, kBoxLeft + 40, kUpper.centre(), kUpper.bottom, kBoxLeft + 8, 16);
         break;
       case 3:
-        CentreToBottomInside(dc, 100, kUpper.centre(), kUpper.bottom, kConnectionX, 16);
+        CentreToBottomInside(dc, kBoxLeft + 40, kUpper.centre(), kUpper.bottom, kConnectionX, 16);
         shapepic_hdim(dc, kConnectionX, kBoxRight, 420, kUpper.centre(), 388, 15);
         break;
       default:
@@ -134,8 +149,8 @@ void shapepic_draw_107_1(HDC dc) {
   shapepic_spigot_left(dc, 110, 380, 80);
   shapepic_flow_down(dc, 255, 440);
   shapepic_hdim(dc, 110, 400, 60, 92, 92, 3);
-  shapepic_vdim(dc, 100, 200, 450, 408, 408, 4);
-  shapepic_vdim(dc, 330, 430, 450, 408, 408, 5);
+  shapepic_vdim(dc, 100, 200, kShortFormHeightX, 408, 408, 4);
+  shapepic_vdim(dc, 330, 430, kShortFormHeightX, 408, 408, 5);
   shapepic_vdim(dc, 340, 420, 40, 82, 82, 2);
   shapepic_centermark(dc, 110, 150);
   shapepic_centermark(dc, 110, 380);
@@ -157,7 +172,7 @@ void SideAndFront(HDC dc) {
 void shapepic_draw_107_2(HDC dc) {
   SideAndFront(dc);
   shapepic_flow_right(dc, 400);
-  shapepic_vdim(dc, 350, 450, 450, 408, 408, 4);
+  shapepic_vdim(dc, 350, 450, kShortFormHeightX, 408, 408, 4);
   shapepic_hdim(dc, 40, 140, 300, 342, 342, 5);
   shapepic_centermark(dc, 300, 400);
   shapepic_centermark(dc, 90, 400);
@@ -167,7 +182,7 @@ void shapepic_draw_107_3(HDC dc) {
   SideAndFront(dc);
   shapepic_flow_down(dc, 90, 460);
   shapepic_hdim(dc, 40, 140, 300, 342, 342, 4);
-  shapepic_vdim(dc, 350, 450, 450, 408, 408, 5);
+  shapepic_vdim(dc, 350, 450, kShortFormHeightX, 408, 408, 5);
   shapepic_centermark(dc, 300, 400);
   shapepic_centermark(dc, 90, 400);
 }

@@ -7,6 +7,7 @@
 
 namespace {
 constexpr int kBeyond = 10;  // extension lines reach 10 units past the dimension line
+constexpr int kTextGap = 5, kTextDrop = 18;  // a vertical dimension's text beside its line
 
 int Towards(int from, int to) { return from < to ? to + kBeyond : to - kBeyond; }
 }  // namespace
@@ -59,6 +60,18 @@ void shapepic_vdim(HDC dc, int y1, int y2, int x, int fromX1, int fromX2, int va
   shapepic_dim(dc, x, y1, x, y2, valueIndex);
   shapepic_line(dc, fromX1, y1, Towards(fromX1, x), y1);
   shapepic_line(dc, fromX2, y2, Towards(fromX2, x), y2);
+}
+
+void shapepic_dim_text_left(HDC dc, int x, int y1, int y2, int valueIndex) {
+  shapepic_thin(dc);
+  shapepic_line(dc, x, y1, x, y2);
+  shapepic_arrow(dc, x, y1, 12);
+  shapepic_arrow(dc, x, y2, 6);
+  char text[32];
+  shapepic_valuetext(text, valueIndex);
+  SetTextAlign(dc, TA_RIGHT | TA_BOTTOM);
+  // Where shapepic_dimtext sets a vertical dimension's text, mirrored.
+  shapepic_text(dc, x - kTextGap, (y1 + y2) / 2 + kTextDrop, text);
 }
 
 void shapepic_flow_down(HDC dc, int x, int y) {

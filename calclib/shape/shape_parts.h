@@ -27,6 +27,9 @@ void shapepic_duct_horizontal(HDC dc, int y, int x1, int x2, int fromY);
 void shapepic_hdim(HDC dc, int x1, int x2, int y, int fromY1, int fromY2, int valueIndex);
 // Vertical value dimension at x with extension lines from fromX1, fromX2.
 void shapepic_vdim(HDC dc, int y1, int y2, int x, int fromX1, int fromX2, int valueIndex);
+// A vertical value dimension line at x with its text left of the line, for
+// a dimension whose text has no room right of it; no extension lines.
+void shapepic_dim_text_left(HDC dc, int x, int y1, int y2, int valueIndex);
 
 // Downward flow arrow with a zigzag, anchored at (x, y).
 void shapepic_flow_down(HDC dc, int x, int y);

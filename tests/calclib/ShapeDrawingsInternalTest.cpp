@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "ShapeRecorder.h"
+#include "ShapeTextPlacement.h"
 #include "shape_state.h"
 #include "zvdshapepic.h"
 
 using calclibtest::Drawing;
+using calclibtest::MisplacedTexts;
 using calclibtest::RecordDrawing;
 
 namespace {
@@ -99,7 +101,8 @@ TEST_F(ShapeDrawings, FacePlate109LabelsTheRectangularDuct) {
   Duct(400, 200);
   Drawing d = Draw();
   EXPECT_TRUE(d.HasText("400x200", -25, 418));  // vertical at x -30 across 370..430
-  EXPECT_TRUE(d.HasText("600", 320, 300));
+  EXPECT_TRUE(d.HasText("600", 300, 300));   // front 200..400
+  EXPECT_TRUE(d.HasText("300", 425, 418));   // its height at x 420, inside the picture
 }
 
 TEST_F(ShapeDrawings, PlenumBox107SwitchesAndCounts) {
@@ -107,7 +110,7 @@ TEST_F(ShapeDrawings, PlenumBox107SwitchesAndCounts) {
   Values({107, 2, 200, 300, 260, 500, 60, 40});
   Drawing seven = Draw();
   EXPECT_TRUE(seven.TextsOf("1313").empty());
-  EXPECT_TRUE(seven.HasSegment(40, 168, 60, 168));  // spigot on the left face
+  EXPECT_TRUE(seven.HasSegment(80, 168, 100, 168));  // spigot on the left face
   // 17 values, connection 2: 13, 14 and 16 but not 15.
   Values({107, 2, 200, 300, 260, 500, 60, 40, 120, 80, 60, 150, 0, 1313, 1414, 1515, 1616});
   Drawing full = Draw();
@@ -119,75 +122,104 @@ TEST_F(ShapeDrawings, PlenumBox107SwitchesAndCounts) {
   Values({107, 1, 200, 300, 260, 500, 60, 40, 120, 80, 60, 150, 0, 1313, 1414, 1515});
   Drawing sixteen = Draw();
   EXPECT_EQ(Count(sixteen, "1515"), 1);
-  EXPECT_TRUE(sixteen.HasText("##", 210, 440));  // from the connection (160) to the right face (260)
-  ASSERT_NE(sixteen.FindCircle(160, 570, 37), nullptr);
-  EXPECT_EQ(sixteen.FindCircle(160, 570, 37)->pen.width, ThickWidth());  // an outline, drawn before the dimensions
+  EXPECT_TRUE(sixteen.HasText("##", 250, 440));  // from the connection (200) to the right face (300)
+  ASSERT_NE(sixteen.FindCircle(200, 570, 37), nullptr);
+  EXPECT_EQ(sixteen.FindCircle(200, 570, 37)->pen.width, ThickWidth());  // an outline, drawn before the dimensions
   // End piece 5: no outline at the outer edge; value 7 = 0 shows value 6 twice.
   Values({107, 1, 200, 300, 260, 500, 66, 0, 120, 80, 60, 150, 5});
   Drawing noEnd = Draw();
-  EXPECT_FALSE(noEnd.HasSegment(380, 55, 380, 355));
+  EXPECT_FALSE(noEnd.HasSegment(420, 55, 420, 355));
   EXPECT_EQ(Count(noEnd, "66"), 2);
   Values({107, 1, 200, 300, 260, 500, 66, 0, 120, 80, 60, 150, 0});
-  EXPECT_TRUE(Draw().HasSegment(380, 55, 380, 355));
+  EXPECT_TRUE(Draw().HasSegment(420, 55, 420, 355));
 }
 
-// Dimensions left of a box stand far enough out for their texts (right of
-// the line, up to about 55 units for three digits) to end before the box.
+// The box heights stand at the picture's left edge, the box's centre
+// offsets between them and the box with their texts left of the line, the
+// neck's heights inside the neck and the end piece's right of it: every text
+// inside the picture.
 TEST_F(ShapeDrawings, PlenumBox107FullFormKeepsItsTextsApart) {
   Values({107, 2, 200, 300, 260, 500, 60, 40, 120, 80, 60, 150, 0, 1313, 1414, 1515, 1616});
   Drawing d = Draw();
-  EXPECT_TRUE(d.HasSegment(60, 30, 260, 30));     // box from x 60
-  EXPECT_TRUE(d.HasText("300", -85, 223));        // box height at x -90, 30..380
-  EXPECT_TRUE(d.HasSegment(52, 30, -100, 30));
-  EXPECT_TRUE(d.HasText("260", -85, 588));        // lower box height, 470..670
-  EXPECT_TRUE(d.HasText("1414", -15, 310));       // centre to bottom at x -20, 205..380
-  EXPECT_TRUE(d.HasText("1313", -15, 538));       // top to centre, 470..570
-  EXPECT_TRUE(d.HasText("200", 185, 223));        // across the left spigot, inside the box at x 180
-  EXPECT_TRUE(d.HasSegment(68, 168, 190, 168));
-  EXPECT_TRUE(d.HasText("1616", 105, 310));       // connection to bottom face, inside at x 100
-  EXPECT_TRUE(d.HasText("60", 415, 223));         // neck height at x 410, 80..330
-  EXPECT_TRUE(d.HasText("80", 485, 223));         // end piece height at x 480, 55..355
-  EXPECT_TRUE(d.HasText("150", 355, 765));        // end piece depth below the neck's length
-  EXPECT_TRUE(d.HasText("120", 295, 720));
+  EXPECT_TRUE(d.HasSegment(100, 30, 300, 30));    // box from x 100
+  EXPECT_TRUE(d.HasText("300", 10, 223));         // box height at x 5, 30..380
+  EXPECT_TRUE(d.HasSegment(92, 30, -5, 30));
+  EXPECT_TRUE(d.HasText("260", 10, 588));         // lower box height, 470..670
+  EXPECT_TRUE(d.HasText("1414", 67, 310));        // centre to bottom at x 72, 205..380, text left of it
+  EXPECT_EQ(d.TextsOf("1414")[0].align, static_cast<UINT>(TA_RIGHT | TA_BOTTOM));
+  EXPECT_TRUE(d.HasSegment(92, 205, 67, 205));    // its extension line ends short of the heights' texts
+  EXPECT_TRUE(d.HasText("1313", 67, 538));        // top to centre, 470..570
+  EXPECT_TRUE(d.HasText("200", 225, 223));        // across the left spigot, inside the box at x 220
+  EXPECT_TRUE(d.HasSegment(108, 168, 230, 168));
+  EXPECT_TRUE(d.HasText("1616", 145, 310));       // connection to bottom face, inside at x 140
+  EXPECT_TRUE(d.HasText("60", 313, 223));         // neck height inside the neck at x 308, 80..330
+  EXPECT_TRUE(d.HasText("80", 440, 223));         // end piece height at x 435, 55..355
+  EXPECT_TRUE(d.HasText("150", 395, 765));        // end piece depth below the neck's length
+  EXPECT_TRUE(d.HasText("120", 335, 720));
 
   Values({107, 3, 250, 350, 310, 625, 60, 40, 120, 80, 60, 150, 2, 30, 20, 100, 150});
   Drawing top = Draw();
-  EXPECT_TRUE(top.HasText("150", 105, 310));      // circle's centre to bottom face, inside at x 100
-  EXPECT_TRUE(top.HasSegment(160, 205, 90, 205));
-  EXPECT_TRUE(top.HasText("100", 210, 420));      // circle's centre to the right face
-  EXPECT_TRUE(top.HasText("250", 160, 515));      // the lower view's spigot, inside under its top
+  EXPECT_TRUE(top.HasText("150", 145, 310));      // circle's centre to bottom face, inside at x 140
+  EXPECT_TRUE(top.HasSegment(200, 205, 130, 205));
+  EXPECT_TRUE(top.HasText("100", 250, 420));      // circle's centre to the right face
+  EXPECT_TRUE(top.HasText("250", 200, 515));      // the lower view's spigot, inside under its top
+}
+
+TEST_F(ShapeDrawings, PlenumBox107ShortFormsHeightsInsideThePicture) {
+  Values({107, 1, 160, 480, 260, 220});
+  Drawing one = Draw();
+  EXPECT_TRUE(one.HasText("260", 435, 168));      // heights at x 430, right of the box ending at 400
+  EXPECT_TRUE(one.HasText("220", 435, 398));
+  Values({107, 2, 355, 710, 475, 530});
+  Drawing two = Draw();
+  EXPECT_TRUE(two.HasText("475", 435, 418));      // height at x 430, right of the front
+  EXPECT_TRUE(two.HasSegment(408, 350, 440, 350));
+  Values({107, 3, 400, 800, 600, 520});
+  EXPECT_TRUE(Draw().HasText("520", 435, 418));
 }
 
 TEST_F(ShapeDrawings, LowBoxes104And116To119StandClearOfTheirHeights) {
   Values({116, 480, 290, 145, 180, 320, 200, 60, 12});
   Duct(160);
   Drawing d = Draw();
-  EXPECT_TRUE(d.HasSegment(100, 55, 440, 55));    // box 100..440
-  EXPECT_TRUE(d.HasText("200", 25, 118));         // upper height at x 20, 55..145
-  EXPECT_TRUE(d.HasSegment(92, 55, 10, 55));
-  EXPECT_TRUE(d.HasText("60", 25, 193));          // lower height, 145..205
-  EXPECT_TRUE(d.HasText("290", 25, 548));         // depth of the plan, 420..640
-  EXPECT_TRUE(d.HasText("480", 270, 30));         // length over the plan
-  EXPECT_TRUE(d.HasText("12", 430, 275));         // plate, small dimension at x 420
-  EXPECT_TRUE(d.HasText("160", 545, 118));        // duct right of the picture
-  EXPECT_TRUE(d.HasText("145", 170, 705));        // box end to the parts' centre (240)
-  EXPECT_TRUE(d.HasText("180", 240, 745));
-  EXPECT_TRUE(d.HasText("320", 240, 785));
-  EXPECT_NE(d.FindCircle(240, 530, 140), nullptr);
+  EXPECT_TRUE(d.HasSegment(85, 85, 425, 85));     // box 85..425, from y 85
+  EXPECT_TRUE(d.HasText("200", 17, 148));         // upper height at x 12, 85..175
+  EXPECT_TRUE(d.HasSegment(77, 85, 2, 85));
+  EXPECT_TRUE(d.HasText("60", 17, 223));          // lower height, 175..235
+  EXPECT_TRUE(d.HasText("290", 17, 548));         // depth of the plan, 420..640
+  EXPECT_TRUE(d.HasText("480", 255, 55));         // length over the elevation, below the title
+  EXPECT_TRUE(d.HasText("12", 415, 305));         // plate, small dimension at x 405
+  EXPECT_TRUE(d.HasText("160", 545, 148));        // duct right of the picture
+  EXPECT_TRUE(d.HasText("145", 155, 705));        // box end to the parts' centre (225)
+  EXPECT_TRUE(d.HasText("180", 225, 745));
+  EXPECT_TRUE(d.HasText("320", 225, 785));
+  EXPECT_NE(d.FindCircle(225, 530, 140), nullptr);
 
-  Values({119, 480, 290, 145, 180, 290, 400, 200, 60, 12});
+  Values({119, 480, 290, 145, 180, 265, 400, 200, 60, 12});
   Drawing plate = Draw();
-  EXPECT_TRUE(plate.HasText("290", 485, 548));    // plate depth right of the spigot, 410..650 at x 480
-  EXPECT_TRUE(plate.HasSegment(388, 410, 490, 410));
+  EXPECT_TRUE(plate.HasText("265", 485, 548));    // plate depth at x 490 with its text left of the line
+  EXPECT_EQ(plate.TextsOf("265")[0].align, static_cast<UINT>(TA_RIGHT | TA_BOTTOM));
+  EXPECT_TRUE(plate.HasSegment(373, 410, 500, 410));
+}
 
+// The plan of 104 shows its upper box 340 x 240 and both edges of the lower
+// box dotted under it.
+TEST_F(ShapeDrawings, NozzleBox104PlanAndLowerBox) {
   Values({104, 225, 275, 425, 165, 80, 15});
   Drawing nozzle = Draw();
-  EXPECT_TRUE(nozzle.HasText("165", 25, 118));
-  EXPECT_TRUE(nozzle.HasText("425", 270, 30));
-  EXPECT_TRUE(nozzle.HasText("225", 25, 548));    // depth ...
-  EXPECT_TRUE(nozzle.HasText("225", 240, 720));   // ... and the lower box's width
-  EXPECT_TRUE(nozzle.HasText("275", 240, 775));   // plate
-  EXPECT_TRUE(nozzle.HasSegment(120, 145, 360, 145));  // lower box 240 wide under the parts' centre
+  EXPECT_TRUE(nozzle.HasText("165", 17, 148));
+  EXPECT_TRUE(nozzle.HasText("425", 255, 55));
+  EXPECT_TRUE(nozzle.HasText("225", 17, 548));    // depth ...
+  EXPECT_TRUE(nozzle.HasText("225", 225, 720));   // ... and the lower box's width
+  EXPECT_TRUE(nozzle.HasText("275", 225, 775));   // plate
+  EXPECT_TRUE(nozzle.HasSegment(105, 175, 345, 175));  // lower box 240 wide under the parts' centre
+  EXPECT_TRUE(nozzle.HasSegment(85, 410, 425, 410));   // plan 340 x 240
+  EXPECT_TRUE(nozzle.HasSegment(425, 650, 85, 650));
+  for (int x : {105, 345}) {
+    const calclibtest::Segment* edge = nozzle.FindSegment(x, 410, x, 650);
+    ASSERT_NE(edge, nullptr) << x;
+    EXPECT_EQ(edge->pen.style, PS_DOT) << x;
+  }
 }
 
 TEST_F(ShapeDrawings, SquareDiffuser103WidthsBelowThePlan) {
@@ -248,6 +280,10 @@ TEST_F(ShapeDrawings, Displacement123And129CountsDecide) {
   Drawing plain = Draw();
   EXPECT_FALSE(plain.HasSegment(350, 410, 70, 410));
   EXPECT_TRUE(plain.HasText("1200", 415, 223));
+  // One centre mark, the connection's in the plan; none on the elevation.
+  EXPECT_NE(plain.FindCircle(210, 610, 10), nullptr);
+  EXPECT_EQ(plain.FindCircle(210, 40, 10), nullptr);
+  EXPECT_EQ(band.FindCircle(210, 40, 10), nullptr);
 }
 
 TEST_F(ShapeDrawings, Displacement126BaseLineFrom11Values) {
@@ -371,4 +407,57 @@ TEST_F(ShapeDrawings, LightsAndHoods) {
   EXPECT_EQ(none.ellipses.size(), 4u);  // the centre marks alone
   EXPECT_TRUE(none.HasText("200", 455, 318));
   EXPECT_TRUE(none.HasText("550", 455, 618));
+}
+
+TEST_F(ShapeDrawings, HalfRound192HeightSpansWhatItMeasures) {
+  Values({192, 200, 900, 600, 300, 150});
+  Drawing single = Draw();
+  EXPECT_TRUE(single.HasText("900", 415, 223));  // the single box, 40..370
+  EXPECT_TRUE(single.HasSegment(358, 40, 420, 40));
+  EXPECT_FALSE(single.HasSegment(358, 180, 420, 180));
+  Values({192, 200, 900, 600, 300, 150, 120});
+  Drawing stacked = Draw();
+  EXPECT_TRUE(stacked.HasText("900", 415, 293));  // the lower box, 180..370
+  EXPECT_TRUE(stacked.HasSegment(358, 180, 420, 180));
+  Values({192, 200, 900, 600, 300, 150, 120, 100});
+  EXPECT_TRUE(Draw().HasText("1000", 415, 313));  // lower box and band, 180..410
+}
+
+// Texts whose places the drawings choose stand inside the 500 x 840 picture,
+// clear of the title and of each other; the ducts' dimensions at x 540 and
+// x -30 keep their given places outside it.
+TEST_F(ShapeDrawings, OwnTextsStandInsideThePicture) {
+  struct Case {
+    const char* title;
+    std::initializer_list<int> values;
+    int ductWidth, ductHeight;
+  };
+  const Case cases[] = {
+      {"PBX-160", {107, 1, 160, 260, 220, 400, 60, 40, 120, 80, 60, 150, 0, 30, 20, 100, 150}, 0, 0},
+      {"PBX-200", {107, 2, 200, 300, 260, 500, 60, 40, 120, 80, 60, 150, 1, 30, 20, 100, 150}, 0, 0},
+      {"PBX-250", {107, 3, 250, 350, 310, 625, 60, 40, 120, 80, 60, 150, 2, 30, 20, 100, 150}, 0, 0},
+      {"PBX-315", {107, 1, 315, 945, 415, 375}, 0, 0},
+      {"PBX-355", {107, 2, 355, 710, 475, 530}, 0, 0},
+      {"PBX-400", {107, 3, 400, 800, 600, 520}, 0, 0},
+      {"LVN-200", {104, 300, 350, 500, 240, 80, 15}, 200, 0},
+      {"EGR-600x300", {109, 600, 300}, 600, 300},
+      {"GRO-200", {114, 200, 440, 280, 200}, 0, 0},
+      {"LBS-250", {116, 750, 450, 225, 270, 500, 290, 60, 12}, 250, 0},
+      {"LBQ-250", {117, 750, 450, 225, 270, 500, 290, 60, 12}, 250, 0},
+      {"LBR-250", {118, 750, 450, 225, 270, 500, 290, 60, 12}, 250, 0},
+      {"LBP-250", {119, 750, 450, 225, 270, 450, 625, 290, 60, 12}, 250, 0},
+      {"CDP-250", {102, 450, 250, 550, 400, 350, 60, 40}, 250, 0},
+      {"CPR-250", {110, 450, 250, 550, 400, 350, 60, 40}, 250, 0},
+      {"CDT-250", {115, 450, 250, 550, 400, 350, 60, 40}, 250, 0},
+      {"DUH-250", {192, 250, 1200, 750, 375, 150}, 0, 0},
+  };
+  const std::vector<POINT> ducts = {{545, calclibtest::kAnyY}, {-25, calclibtest::kAnyY}};
+  for (const Case& c : cases) {
+    Values(c.values);
+    shapepic_state().ductCount = 0;
+    if (c.ductWidth) Duct(c.ductWidth, c.ductHeight);
+    strcpy(shapepic_state().shownTitle, c.title);
+    std::vector<POINT> fixed = c.values.begin()[0] == 192 ? std::vector<POINT>{{0, 85}} : ducts;
+    for (const std::string& problem : MisplacedTexts(Draw(), fixed)) ADD_FAILURE() << c.title << ": " << problem;
+  }
 }

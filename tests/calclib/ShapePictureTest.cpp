@@ -15,6 +15,7 @@
 
 #include "Fixtures.h"
 #include "ShapeRecorder.h"
+#include "ShapeTextPlacement.h"
 #include "uiscreenshot.h"
 #include "zvd129.h"
 #include "zvdshapepic.h"
@@ -22,11 +23,13 @@
 using calclibtest::DataPath;
 using calclibtest::Drawing;
 using calclibtest::FixtureDatabase;
+using calclibtest::MisplacedTexts;
 using calclibtest::RecordDrawing;
 
 namespace {
 constexpr int kListBoxId = 1001;
 constexpr int kPictureId = 1002;
+constexpr int kFrameWidth = 500, kFrameHeight = 840;  // the picture in logical units
 
 LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(window, message, wParam, lParam);
@@ -69,15 +72,37 @@ class Host {
     SendMessageA(list_, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text));
     return text;
   }
-  // Repaints the picture and lets the window show it.
+  // Repaints the picture and lets the window show it, then outlines the
+  // picture's own 500 x 840 in red over it, mapped as the control maps it,
+  // so that a reader sees what a control of the picture's aspect would cut.
   void Repaint() {
     InvalidateRect(Picture(), nullptr, TRUE);
     UpdateWindow(window_);
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    DrawFrame();
   }
 
  private:
+  void DrawFrame() {
+    HDC dc = GetDC(picture_);
+    RECT client;
+    GetClientRect(picture_, &client);
+    const int height = client.bottom - client.top;
+    const int width = MulDiv(kFrameWidth, height, kFrameHeight);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, kFrameWidth, kFrameHeight, nullptr);
+    SetViewportOrgEx(dc, (client.left + client.right) / 2 - width / 2, 0, nullptr);
+    SetViewportExtEx(dc, width, height, nullptr);
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(230, 0, 0));
+    HGDIOBJ keptPen = SelectObject(dc, pen);
+    HGDIOBJ keptBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, 0, 0, kFrameWidth, kFrameHeight);
+    SelectObject(dc, keptBrush);
+    DeleteObject(SelectObject(dc, keptPen));
+    ReleaseDC(picture_, dc);
+  }
+
   HWND window_ = nullptr;
   HWND list_ = nullptr;
   HWND picture_ = nullptr;
@@ -238,6 +263,31 @@ const int kDrawnCodes[] = {101, 102, 103, 104, 105, 106, 107, 109, 110, 111, 112
                            140, 141, 150, 151, 160, 163, 164, 165, 170, 180, 181, 182, 183, 191, 192};
 
 std::string PictureFolder() { return KERLO_SHAPE_PICTURES; }
+
+// Texts whose places are given to the drawings, by shape code: their
+// anchors in picture units (a vertical dimension at x has its text at
+// x + 5). Every other text is placed by the drawing and must stand inside
+// the picture, clear of the title and of other texts.
+std::vector<POINT> FixedTextAnchors(int code) {
+  using calclibtest::kAnyY;
+  switch (code) {
+    case 104: case 116: case 117: case 118: case 119:
+      return {{545, kAnyY}};  // the duct right of the picture, at x 540
+    case 105: case 106: case 109: case 110:
+      return {{-25, kAnyY}};  // the duct left of the picture, at x -30
+    case 121: case 122: return {{-5, kAnyY}};
+    case 126: return {{435, kAnyY}};
+    case 129: return {{-85, kAnyY}};
+    case 131: case 141: case 151: case 180: case 181: case 182: case 183: return {{455, kAnyY}};
+    case 132: return {{510, 335}};
+    case 160: return {{455, kAnyY}, {-95, kAnyY}, {5, kAnyY}};
+    case 163: case 165: return {{705, kAnyY}};
+    case 164: return {{-95, kAnyY}, {605, kAnyY}};
+    case 191: return {{507, 550}};
+    case 192: return {{0, 85}};
+    default: return {};
+  }
+}
 }  // namespace
 
 TEST_F(ShapePicture, PictureOfEveryShapeCodeOfTheSample) {
@@ -276,6 +326,8 @@ TEST_F(ShapePicture, PictureOfEveryShapeCodeOfTheSample) {
         uidriver::Image image;
         ASSERT_TRUE(uidriver::CaptureWindow(host.Picture(), image, &error)) << error;
         EXPECT_GT(image.CountColours(), 1) << path;
+        for (const std::string& problem : MisplacedTexts(DrawPicture(), FixedTextAnchors(item.shapeData[0])))
+          ADD_FAILURE() << form << "_" << code << ": " << problem;
         ++pictures;
       }
       zvfm_release(&members);

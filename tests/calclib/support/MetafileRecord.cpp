@@ -129,7 +129,7 @@ int CALLBACK Play(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM da
     case EMR_EXTTEXTOUTW: {
       auto* r = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
       p.record.texts.push_back({r->emrtext.ptlReference.x, r->emrtext.ptlReference.y, TextOf(record), p.align,
-                                p.textColour, p.font.lfEscapement, p.font.lfHeight});
+                                p.textColour, p.font.lfEscapement, p.font.lfHeight, Box(r->rclBounds)});
       break;
     }
     default:

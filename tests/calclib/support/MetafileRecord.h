@@ -51,6 +51,7 @@ struct RecordedText {
   COLORREF colour;
   int escapement;  // of the font, tenths of a degree
   int height;      // of the font (logical units, as given)
+  RECT bounds;     // the text's extent as the metafile keeps it (logical units)
 };
 
 struct DrawingRecord {

@@ -13,6 +13,7 @@ struct View {
   POINT At(LONG x, LONG y) const { return POINT{x, y - band}; }
   POINT At(POINT p) const { return At(p.x, p.y); }
   RECT Box(const RECT& r) const { return RECT{r.left, r.top - band, r.right + 1, r.bottom + 1 - band}; }
+  RECT Extent(const RECT& r) const { return RECT{r.left, r.top - band, r.right, r.bottom - band}; }
   static Pen PenOf(const RecordedPen& p) { return Pen{p.style, p.width}; }
 };
 
@@ -28,7 +29,7 @@ Drawing Convert(const DrawingRecord& record, const View& v) {
   for (const RecordedEllipse& e : record.ellipses) d.ellipses.push_back(Ellipse{v.Box(e.box), View::PenOf(e.pen)});
   for (const RecordedArc& a : record.arcs)
     d.arcs.push_back(Arc{v.Box(a.box), v.At(a.start), v.At(a.end), View::PenOf(a.pen)});
-  for (const RecordedText& t : record.texts) d.texts.push_back(Text{t.text, v.At(t.x, t.y), t.align});
+  for (const RecordedText& t : record.texts) d.texts.push_back(Text{t.text, v.At(t.x, t.y), t.align, v.Extent(t.bounds)});
   return d;
 }
 

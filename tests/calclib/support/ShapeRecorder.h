@@ -42,6 +42,7 @@ struct Text {
   std::string text;
   POINT at;
   UINT align;
+  RECT box;  // the extent the metafile gives the text
 };
 
 struct Drawing {
