@@ -23,7 +23,7 @@ bool CheckHost(unsigned minimumVersion) {
   try {
     HostClient client;
     // Compared wide, so that neither side wraps.
-    if ((long long)client->GetVersion() < (long long)minimumVersion) throw "";
+    if ((long long)RequireVersion(*client) < (long long)minimumVersion) throw "";
     RequireSystemCount(*client);
     return true;
   } catch (const char* text) {

@@ -79,8 +79,17 @@ void HostAutomationClient::Release(HostAutomationClient*& client) {
 
 int HostAutomationClient::GetVersion() {
   int version = 0;
-  if (!tarnvik_ || FAILED(tarnvik_->GetVersion(&version))) return 0;
+  ReadVersion(version);
   return version;
+}
+
+int HostAutomationClient::ReadVersion(int& version) {
+  version = 0;
+  if (!tarnvik_) return HOST_NO_INTERFACE;
+  int number = 0;
+  if (FAILED(tarnvik_->GetVersion(&number))) return HOST_CALL_FAILED;
+  version = number;
+  return 0;
 }
 
 std::string HostAutomationClient::GetLastMessage() {

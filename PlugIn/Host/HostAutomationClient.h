@@ -72,6 +72,9 @@ public:
 
   // The host's version number; 0 when the call fails.
   int GetVersion();
+  // The same, telling a failed call apart: HOST_NO_INTERFACE or
+  // HOST_CALL_FAILED (version then 0), else 0 with the host's number.
+  int ReadVersion(int& version);
   // The text of the host's last failure; "" when the call fails.
   std::string GetLastMessage();
 

@@ -6,24 +6,16 @@
 #include "HostBinaryVariable.h"
 #include "HostOperation.h"
 #include "HostRequests.h"
+#include "ModelGeometryRules.h"
 #include "ReportException.h"
 
 #include <Formek640.h>
-
-#include <limits.h>
 
 namespace {
 
 const int kGeometryVariable = 1;
 const char kGeometrySourcePath[] = "/Part/Geometry/Source[0]/fk_model/binvar";
 const char kLinetypePath[] = "/Part/Geometry/Linetypedef[0]";
-
-// The model's items in bytes; throws when they do not fit the host's int.
-int ModelBytes(const fk_model& model) {
-  long long bytes = (long long)(model.count > 0 ? model.count : 0) * (long long)sizeof(fk_model_item);
-  if (bytes > INT_MAX) throw "The geometry model is too large for Tarnvik";
-  return (int)bytes;
-}
 
 }  // namespace
 
@@ -35,12 +27,17 @@ int KerloApp::CreateCustomPart(const fk_model* model, int systemId, const char* 
   try {
     HostClient client;
     RequireRequestVersion(*client);
+    // The part is asked for only with geometry the host can take: a part
+    // must never stay in the host without its geometry.
+    const std::string geometryProblem = GeometryValuesProblem(model);
+    if (!geometryProblem.empty()) throw geometryProblem;
+    const int size = model->count * (int)sizeof(fk_model_item);
     std::string request = CustomPartRequest(systemId, position, direction, normal, customType, productCode, layer);
     std::string id;
     if (client->SendPartRequest(request.c_str(), id) != 0) throw client->GetLastMessage();
+    RequirePartId(id);
     if (partId) *partId = id;
 
-    int size = ModelBytes(*model);
     HostBinaryVariable geometry(*client, kGeometryVariable);
     if (geometry.Alloc(size) != 0) throw client->GetLastMessage();
     if (client->SendBinVarData(kGeometryVariable, model->items, size) != 0) throw client->GetLastMessage();

@@ -5,6 +5,7 @@
 #include "HostOperation.h"
 #include "ReportException.h"
 
+#include <math.h>
 #include <stdio.h>
 
 namespace {
@@ -23,7 +24,8 @@ int KerloApp::GetDuctworkSystems() {
       char path[kSystemPathSize];
       snprintf(path, sizeof path, "/Project/Ductwork/System[%i]/ID", i);
       double id = 0;
-      if (client->GetNumberValue("", path, id) != 0) throw "Can't get ID of Tarnvik System";
+      // A number that is no id (NaN, infinite) is no better than none.
+      if (client->GetNumberValue("", path, id) != 0 || !isfinite(id)) throw "Can't get ID of Tarnvik System";
       snprintf(path, sizeof path, "/Project/Ductwork/System[%i]/Name", i);
       std::string name;
       if (client->GetStringValue("", path, name) != 0) throw "Can't get Name of Tarnvik System";

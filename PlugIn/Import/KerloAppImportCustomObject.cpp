@@ -7,6 +7,7 @@
 #include "InsertStatistics.h"
 #include "ItemChildren.h"
 #include "Layers.h"
+#include "ModelGeometryRules.h"
 #include "ModelHandles.h"
 #include "ReportException.h"
 
@@ -29,6 +30,7 @@ int KerloApp::ImportCustomObject(const ticpp::Element& item, std::string* partId
   if (partId) partId->clear();
   if (item.IsNull()) return -1;
   GeometryModel model;  // released on every path
+  int failure = -1;
   try {
     const std::string className = ChildText(item, "wlx_class_name");
     const std::string productId = ChildText(item, "product_id");
@@ -43,6 +45,14 @@ int KerloApp::ImportCustomObject(const ticpp::Element& item, std::string* partId
                   familyId.c_str(), classId.c_str(), params.c_str(), 0, 0, MODEL_PICTURE_FACES, true,
                   MODEL_VIEW_DEFAULT, 1.0, 0.0, 0.0) < 0)
       return -5;
+    // A model without size or with values the host cannot hold makes no
+    // part: refused before the part is asked for.
+    std::string problem = GeometrySizeProblem(model.Get());
+    if (problem.empty()) problem = GeometryValuesProblem(model.Get());
+    if (!problem.empty()) {
+      failure = -5;
+      throw problem + " (" + productId + ", svdparams \"" + params + "\")";
+    }
     layer_create(kLayer, kLayerColour);
 
     std::string id;
@@ -55,6 +65,6 @@ int KerloApp::ImportCustomObject(const ticpp::Element& item, std::string* partId
     return 0;
   } catch (...) {
     ReportException("Can't import custom object");
-    return -1;
+    return failure;
   }
 }

@@ -62,6 +62,7 @@ int KerloApp::ImportDuctDevice(const ticpp::Element& item, std::string* partId) 
       AcadPrintf("\n%s\n", request.c_str());
       throw client->GetLastMessage();
     }
+    RequirePartId(id);
     if (partId) *partId = id;
     return 0;
   } catch (...) {

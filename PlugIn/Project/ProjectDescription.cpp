@@ -1,10 +1,13 @@
 #include "ProjectDescription.h"
 
 #include "DeviceRules.h"
+#include "ItemValues.h"
 #include "KeptWhiteSpace.h"
 #include "XmlNesting.h"
 
 #include <ticpp.h>
+
+#include <string.h>
 
 #include <vector>
 
@@ -59,6 +62,14 @@ std::string ItemProblem(const ticpp::Element& item, const ItemRule& rule) {
   return "";
 }
 
+// true when text holds the markup, in any letter case.
+bool HoldsMarkup(const std::string& text, const char* markup) {
+  const size_t length = strlen(markup);
+  for (size_t at = text.find("<!"); at != std::string::npos; at = text.find("<!", at + 2))
+    if (_strnicmp(text.c_str() + at, markup, length) == 0) return true;
+  return false;
+}
+
 std::string Numbered(int block, int item) {
   return "Block " + std::to_string(block) + ", item " + std::to_string(item);
 }
@@ -66,6 +77,13 @@ std::string Numbered(int block, int item) {
 }  // namespace
 
 void ParseProjectDescription(const std::string& text, ticpp::Document& document) {
+  // The export writes neither; TinyXML would take them for unknown markup.
+  if (HoldsMarkup(text, "<!ENTITY"))
+    throw ticpp::Exception(
+        "The project description holds an entity declaration (<!ENTITY>), which project files never hold.");
+  if (HoldsMarkup(text, "<!DOCTYPE"))
+    throw ticpp::Exception(
+        "The project description holds a document type declaration (<!DOCTYPE>), which project files never hold.");
   // The parser descends recursively: a deep file is refused before it.
   if (XmlNestingDepth(text) > XML_NESTING_LIMIT) throw ticpp::Exception("The project description nests too deeply.");
   KeptWhiteSpace kept;
@@ -85,7 +103,8 @@ std::string CheckProjectDescription(const ticpp::Document& document) {
       ++itemNumber;
       const ItemRule* rule = FindItemRule(item.Value());
       if (!rule) return Numbered(blockNumber, itemNumber) + ": unknown item type " + item.Value();
-      const std::string problem = ItemProblem(item, *rule);
+      std::string problem = ItemProblem(item, *rule);
+      if (problem.empty()) problem = ItemValuesProblem(item);
       if (!problem.empty()) return Numbered(blockNumber, itemNumber) + " (" + rule->kind + "): " + problem;
     }
   }

@@ -13,12 +13,14 @@ class Document;
 
 // Parses text into document, texts with their runs of blanks kept. Throws a
 // ticpp::Exception with the XML layer's text when text is not well-formed,
-// and one of its own when it nests deeper than any description (XML_NESTING_LIMIT).
+// and one of its own when it nests deeper than any description (XML_NESTING_LIMIT)
+// or holds an entity or document type declaration (named as such).
 void ParseProjectDescription(const std::string& text, ticpp::Document& document);
 
 // "" when the description holds everything the import reads: the root
 // "project" with only "block" children, whose items are hoods, lights,
 // devices (of a class the import knows), texts and multiline texts with the
-// children and attributes the import reads for their kind. Otherwise the
-// first problem, naming the block and item by their numbers (from 1).
+// children and attributes the import reads for their kind, every number of
+// them within its limit (ItemValues.h). Otherwise the first problem, naming
+// the block and item by their numbers (from 1), and the value.
 std::string CheckProjectDescription(const ticpp::Document& document);

@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 namespace {
@@ -68,7 +69,19 @@ CallResult HostServer::Run(HostRecord call, const std::string& key, Output outpu
                            const std::function<CallResult()>& action) {
   call.fields.insert(call.fields.begin(), {"seq", std::to_string(++sequence_)});
   CallResult r;
-  if (const InjectedFailure* failure = config_.failures.Find(call.kind, key)) {
+  const InjectedFailure* failure = config_.failures.Find(call.kind, key);
+  if (failure && failure->isReply) {
+    // Success with the test's reply as the output of the call's kind.
+    const double number = strtod(failure->reply.c_str(), nullptr);
+    switch (output) {
+      case Output::Version: r.version = (int)strtol(failure->reply.c_str(), nullptr, 0); break;
+      case Output::Text: r.text = failure->reply; break;
+      case Output::Number: r.number = number; break;
+      case Output::Point: r.x = r.y = r.z = number; break;
+      case Output::None: break;
+    }
+    call.Add("injected", "1");
+  } else if (failure) {
     if (failure->isHresult) r.hr = (HRESULT)failure->value;
     else r.result = (int)failure->value;
     lastFailure_ = "Injected " + std::string(failure->isHresult ? "HRESULT " + HresultText(r.hr)

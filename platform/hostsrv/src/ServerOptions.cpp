@@ -92,6 +92,11 @@ bool ParseServerOptions(const std::vector<std::string>& args, ServerConfig& conf
         return error = "--fail needs a negative HRESULT or a non-zero result", false;
       config.failures.Add(failure);
       i += 4;
+    } else if (option == "--reply") {
+      if (!take(3)) return false;
+      InjectedFailure reply{args[i], args[i + 1], false, 0, true, args[i + 2]};
+      config.failures.Add(reply);
+      i += 3;
     } else if (option == "--install" || option == "--run" || option == "--refuse") {
       if (!take(1)) return false;
       ObjectSet& set = option == "--install" ? config.installed : option == "--run" ? config.running : config.refused;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <math.h>
+
 namespace {
 
 TextArg T(const std::string& text) { return {text, (unsigned)text.size() + 1}; }
@@ -118,6 +120,37 @@ TEST_F(HostServerTest, InjectedFailuresAndTheLastMessage) {
   told.lastMessage = "Project is read-only";
   HostServer fixed(told);
   EXPECT_EQ(fixed.GetLastMessage().text, "Project is read-only");
+}
+
+// An injected reply is a success that did nothing: the test's text as the
+// part id, a number read from it (NaN too) as any number or point.
+TEST_F(HostServerTest, InjectedRepliesAnswerSuccessWithTheTestsOutput) {
+  ServerConfig config = Config();
+  InjectedFailure emptyId{"SendPartRequest", "*", false, 0, true, ""};
+  InjectedFailure nanId{"GetNumberValue", "/Project/Ductwork/System[1]/ID", false, 0, true, "NaN"};
+  InjectedFailure infPoint{"GetPointValue", "*", false, 0, true, "-inf"};
+  InjectedFailure version{"GetVersion", "*", false, 0, true, "2005087"};
+  for (const InjectedFailure& reply : {emptyId, nanId, infPoint, version}) config.failures.Add(reply);
+  HostServer server(config);
+  CallResult part = server.SendPartRequest(T("<CreatePart><Part/></CreatePart>"));
+  EXPECT_EQ(part.hr, S_OK);
+  EXPECT_EQ(part.result, 0);
+  EXPECT_EQ(part.text, "");
+  EXPECT_TRUE(State("part").empty());  // nothing was created
+  EXPECT_EQ(server.GetNumberValue(T(""), T("/Project/Ductwork/System[0]/ID")).number, 11);
+  CallResult id = server.GetNumberValue(T(""), T("/Project/Ductwork/System[1]/ID"));
+  EXPECT_EQ(id.result, 0);
+  EXPECT_TRUE(id.number != id.number);
+  CallResult point = server.GetPointValue(T("2A4"), T("/Part/Position/WCS"));
+  EXPECT_EQ(point.result, 0);
+  EXPECT_EQ(point.x, -HUGE_VAL);
+  EXPECT_EQ(point.z, -HUGE_VAL);
+  EXPECT_EQ(server.GetVersion().version, 2005087);
+  std::vector<HostRecord> calls = Calls();
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[0].Get("injected"), "1");
+  EXPECT_EQ(calls[0].Get("out.text"), "");
+  EXPECT_EQ(calls[2].Get("injected"), "1");
 }
 
 TEST_F(HostServerTest, EveryCallIsRecordedWithItsArgumentsAndOutcome) {

@@ -57,6 +57,25 @@ TEST(ServerOptions, BadCommandLinesAreRefused) {
   }
 }
 
+TEST(ServerOptions, ARepliesOptionNamesItsMethodKeyAndText) {
+  ServerConfig config;
+  std::string error;
+  ASSERT_TRUE(ParseServerOptions({"--reply", "SendPartRequest", "*", "", "--reply", "GetNumberValue",
+                                  "/Project/Ductwork/System[0]/ID", "NaN"},
+                                 config, error))
+      << error;
+  const InjectedFailure* part = config.failures.Find("SendPartRequest", "");
+  ASSERT_NE(part, nullptr);
+  EXPECT_TRUE(part->isReply);
+  EXPECT_EQ(part->reply, "");
+  const InjectedFailure* number = config.failures.Find("GetNumberValue", "/Project/Ductwork/System[0]/ID");
+  ASSERT_NE(number, nullptr);
+  EXPECT_TRUE(number->isReply);
+  EXPECT_EQ(number->reply, "NaN");
+  EXPECT_FALSE(ParseServerOptions({"--reply", "SendPartRequest", "*"}, config, error));
+  EXPECT_EQ(error, "--reply needs 3 argument(s)");
+}
+
 TEST(FailureInjection, AnExactKeyWinsOverAnyKey) {
   FailureInjection failures;
   failures.Add({"GetNumberValue", "*", false, 9});

@@ -60,13 +60,19 @@ TEST(CheckHost, VersionThresholds) {
   }
 }
 
+// A version that cannot be read is told as such, not as a version too old.
 TEST(CheckHost, AFailingVersionCallFailsEveryThreshold) {
-  RunningHostServer server;
-  START_HOST_SERVER(server, "--system", "1", "Supply", "--fail", "GetVersion", "*", "hresult", "0x80004005");
-  Outcome outcome = Check(HOST_VERSION_REQUESTS, 1);
-  EXPECT_FALSE(outcome.passed);
-  EXPECT_EQ(outcome.printed, kTitle + ": Tarnvik version 2005087 or newer is required.\n");
-  EXPECT_TRUE(server.Calls("GetNumberValue").empty());  // the count is not asked
+  const std::string message = "Tarnvik version can not be read: the host did not answer the call";
+  for (unsigned minimum : {HOST_VERSION_REQUESTS, HOST_VERSION_IMPORT}) {
+    RunningHostServer server;
+    START_HOST_SERVER(server, "--system", "1", "Supply", "--fail", "GetVersion", "*", "hresult", "0x80004005");
+    Outcome outcome = Check(minimum, 1);
+    EXPECT_FALSE(outcome.passed);
+    EXPECT_EQ(outcome.printed, kTitle + ": " + message + "\n");
+    ASSERT_EQ(outcome.boxes.size(), 1u);
+    EXPECT_EQ(outcome.boxes[0].text, message);
+    EXPECT_TRUE(server.Calls("GetNumberValue").empty());  // the count is not asked
+  }
 }
 
 TEST(CheckHost, AProjectWithoutSystems) {

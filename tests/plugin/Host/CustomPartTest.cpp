@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,49 @@ TEST_F(CustomPartTest, AModelTooLargeForTheHostIsRefusedBeforeTheAllocation) {
   EXPECT_EQ(transcript.text(),
             "\nKerlo Tarnvik plugin: Can't create custom object The geometry model is too large for Tarnvik\n");
   EXPECT_TRUE(server.Calls("AllocBinVar").empty());
+}
+
+// A part is asked for only with geometry the host can hold: a model without
+// items, or with a value that is no number or beyond the coordinate limit,
+// is refused before the request, so no part is left without its geometry.
+TEST_F(CustomPartTest, GeometryTheHostCannotHoldAsksForNoPart) {
+  struct Case {
+    const char* name;
+    std::vector<fk_model_item> items;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"no items", {}, "The geometry model has no size (no items)"},
+      {"a corner that is no number", {{2001, 1, 0, 0, 0}, {2002, 1, std::nan(""), 0, 0}},
+       "The geometry model's item 2 holds a value that is not finite or beyond +-1e9"},
+      {"a corner at 1e300", {{2001, 1, 0, 0, 0}, {2002, 1, 0, 0, 1e300}},
+       "The geometry model's item 2 holds a value that is not finite or beyond +-1e9"},
+  };
+  START_HOST_SERVER(server);
+  for (const Case& c : cases) {
+    std::vector<fk_model_item> items = c.items;
+    fk_model bad = {items.empty() ? nullptr : items.data(), (int32_t)items.size(), (int32_t)items.size()};
+    transcript.clear();
+    partId = "stale";
+    EXPECT_EQ(app.CreateCustomPart(&bad, 1, "0 0 0", "1 0 0", "0 0 1", "Kerlo module", nullptr, "Kerlo", &partId), -1)
+        << c.name;
+    EXPECT_EQ(partId, "") << c.name;
+    EXPECT_EQ(transcript.text(), std::string("\nKerlo Tarnvik plugin: Can't create custom object ") + c.text + "\n");
+  }
+  EXPECT_EQ(server.Methods(), (std::vector<std::string>{"GetVersion", "GetVersion", "GetVersion"}));
+}
+
+// A request the host answers with success but no id made no part: the empty
+// id would name the project, so nothing is sent to it.
+TEST_F(CustomPartTest, AnEmptyPartIdIsTheRequestsFailure) {
+  START_HOST_SERVER(server, "--reply", "SendPartRequest", "*", "");
+  BuildModel(3);
+  EXPECT_EQ(Create(), -1);
+  EXPECT_EQ(partId, "");
+  EXPECT_EQ(transcript.text(),
+            "\nKerlo Tarnvik plugin: Can't create custom object Tarnvik answered the part request without a part id\n");
+  EXPECT_EQ(server.Methods(), (std::vector<std::string>{"GetVersion", "SendPartRequest"}));
+  EXPECT_TRUE(server.State("value").empty());
 }
 
 TEST_F(CustomPartTest, AFailedFreeIsTheOperationsFailure) {

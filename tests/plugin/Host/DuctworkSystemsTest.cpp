@@ -63,6 +63,14 @@ TEST_F(DuctworkSystemsTest, EachFailureHasItsText) {
       {{"--fail", "GetStringValue", "/Project/Ductwork/System[1]/Name", "hresult", "0x80004005"},
        "Can't get Name of Tarnvik System"},
       {{"--install", "none"}, "Could not find TarnComSrv.Drawing installed"},
+      // Numbers that are none: no id, no count.
+      {{"--reply", "GetNumberValue", "/Project/Ductwork/System[1]/ID", "NaN"}, "Can't get ID of Tarnvik System"},
+      {{"--reply", "GetNumberValue", "/Project/Ductwork/System[0]/ID", "-inf"}, "Can't get ID of Tarnvik System"},
+      {{"--count", "inf"}, "Tarnvik systems can not be found. Please, open Tarnvik project."},
+      {{"--reply", "GetNumberValue", "Count(/Project/Ductwork/System)", "NaN"},
+       "Tarnvik systems can not be found. Please, open Tarnvik project."},
+      {{"--fail", "GetVersion", "*", "hresult", "0x80004005"},
+       "Tarnvik version can not be read: the host did not answer the call"},
   };
   for (const Case& c : cases) {
     RunningHostServer host;

@@ -29,12 +29,12 @@ namespace {
 
 const char kPartList[] = "/Part/Package/PartList";
 
-std::string Hood(const char* extra = "") {
+std::string Hood(const char* extra = "", const char* params = "L=2400;W=1200;H=555;") {
   return std::string("<hood position=\"1000.00000 2000.00000 2100.00000\" direction=\"1.00000 0.00000 0.00000\" "
                      "normal=\"0.00000 0.00000 1.00000\"><wlx_class_id>OTP</wlx_class_id>"
                      "<wlx_class_name>dHoodType</wlx_class_name><family_id>HMI-*</family_id>"
-                     "<product_id>HMI-1500</product_id><svdparams>L=2400;W=1200;H=555;</svdparams>") +
-         extra + "</hood>";
+                     "<product_id>HMI-1500</product_id><svdparams>") +
+         params + "</svdparams>" + extra + "</hood>";
 }
 std::string Light(const char* product = "LHP-900") {
   return std::string("<light position=\"1000.00000 2000.00000 1900.00000\" direction=\"1.00000 0.00000 0.00000\" "
@@ -308,6 +308,14 @@ TEST_F(ImportBlockTest, AFailingProductStopsTheBlockWithItsResult) {
   };
   const Case cases[] = {
       {"hood without a model", {}, Light() + Hood().replace(Hood().find(">OTP<"), 5, ">NOPE<") + Light(), -5, "", 1},
+      // Its part is never asked for: no part is left without geometry.
+      {"hood whose model has no size", {}, Light() + Hood("", "L=0;W=0;H=0;") + Light(), -5,
+       "Can't import custom object The geometry model has no size (no items) (HMI-1500, svdparams \"L=0;W=0;H=0;\")",
+       1},
+      {"hood answered without a part id", {"--reply", "SendPartRequest", "*", ""}, Hood() + Light(), -1,
+       "Can't create custom object Tarnvik answered the part request without a part id", 1},
+      {"device answered without a part id", {"--reply", "SendPartRequest", "*", ""}, Device("dSupplyType", "S-*", "S-1", "0"), -1,
+       "Can't import duct device Tarnvik answered the part request without a part id", 1},
       {"hood refused by the host",
        {"--last-message", "No room", "--fail", "SendPartRequest", "*", "result", "3"},
        Hood(),

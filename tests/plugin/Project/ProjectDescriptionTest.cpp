@@ -105,6 +105,12 @@ TEST(ProjectDescriptionParse, RefusesBrokenAndDeepTextsWithTheirReason) {
       {"cut short", Project(AllKinds()).substr(0, 120), "XML parse error"},
       {"end tag of another name", "<project><block></blocx></project>", "XML parse error"},
       {"65 levels", Nested(65), "The project description nests too deeply."},
+      {"document type", "<!DOCTYPE project>" + Project(AllKinds()),
+       "The project description holds a document type declaration (<!DOCTYPE>), which project files never hold."},
+      {"document type in small letters", "<!doctype project>" + Project(AllKinds()),
+       "The project description holds a document type declaration (<!DOCTYPE>)"},
+      {"entity declaration", "<!DOCTYPE project [<!ENTITY a \"aaaaaaaaaa\">]>" + Project(Block(Replaced(kText, "53W", "&a;"))),
+       "The project description holds an entity declaration (<!ENTITY>), which project files never hold."},
       {"100000 levels", Nested(100000), "The project description nests too deeply."},
   };
   for (const Case& c : cases) {
@@ -118,6 +124,47 @@ TEST(ProjectDescriptionParse, RefusesBrokenAndDeepTextsWithTheirReason) {
     }
     EXPECT_EQ(TiXmlBase::IsWhiteSpaceCondensed(), condensed) << c.name;
   }
+}
+
+TEST(ProjectDescriptionParse, DeclarationsWrittenAsTextAreText) {
+  ticpp::Document document;
+  ParseProjectDescription(Project(Block(Replaced(kText, "53W    53W", "&lt;!DOCTYPE x&gt; &lt;!ENTITY y&gt;"))), document);
+  EXPECT_EQ(CheckProjectDescription(document), "");
+  EXPECT_EQ(document.FirstChildElement().FirstChildElement().FirstChildElement().GetText(),
+            "<!DOCTYPE x> <!ENTITY y>");
+}
+
+// Every number the import reads: one that is no number or beyond its limit
+// refuses the description, naming the block, the item, the value and its text.
+TEST(ProjectDescriptionCheck, NamesTheFirstNumberOutsideItsRule) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"hood position", Project(Block(Replaced(kHood, "1.00000 2.00000 0.00000", "NaN 2.00000 0.00000"))),
+       "Block 1, item 1 (hood): position \"NaN 2.00000 0.00000\" is not three decimal numbers"},
+      {"hood model at 1e300", Project(Block(Replaced(kHood, "L=1200;", "L=1e300;"))),
+       "Block 1, item 1 (hood): svdparams entry \"L=1e300\" is out of range (within +-999999)"},
+      {"light normal", Project(Block(kHood + Replaced(kLight, "normal=\"0 0 1\"", "normal=\"0 0 0\""))),
+       "Block 1, item 2 (light): normal \"0 0 0\" is not a unit vector"},
+      {"device airflow", Project(AllKinds() + Block(Replaced(kDevice, "25.000", "NaN"))),
+       "Block 2, item 1 (device): airflow_ls \"NaN\" is not a decimal number"},
+      {"device grille angle", Project(Block(Replaced(kDevice, "<rotation_angle>0<", "<rotation_angle>abc<"))),
+       "Block 1, item 1 (device): rotation_angle \"abc\" is not a decimal number"},
+      {"device placement at infinity", Project(Block(Replaced(kDevice, "position=\"0 0 0\"", "position=\"inf 0 0\""))),
+       "Block 1, item 1 (device): position \"inf 0 0\" is not three decimal numbers"},
+      {"text height", Project(Block(Replaced(kText, "height=\"250\"", "height=\"NaN\""))),
+       "Block 1, item 1 (text): height \"NaN\" is not a decimal number"},
+      {"text rotation", Project(Block(Replaced(kText, "rotation=\"0\"", "rotation=\"1e308\""))),
+       "Block 1, item 1 (text): rotation \"1e308\" is out of range (within two turns either way, +-4 pi radians)"},
+      {"mtext width", Project(Block(Replaced(kMText, "width=\"0\"", "width=\"1e400\""))),
+       "Block 1, item 1 (mtext): width \"1e400\" is not a decimal number"},
+      {"mtext attachment", Project(Block(Replaced(kMText, "attachment=\"1\"", "attachment=\"\""))),
+       "Block 1, item 1 (mtext): attachment \"\" is not a whole number"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Check(c.text), c.problem) << c.name;
 }
 
 TEST(ProjectDescriptionParse, SixtyFourLevelsAreParsed) {
