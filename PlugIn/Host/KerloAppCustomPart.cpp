@@ -29,7 +29,7 @@ int KerloApp::CreateCustomPart(const fk_model* model, int systemId, const char* 
     RequireRequestVersion(*client);
     // The part is asked for only with geometry the host can take: a part
     // must never stay in the host without its geometry.
-    const std::string geometryProblem = GeometryValuesProblem(model);
+    const std::string geometryProblem = GeometryValuesProblem(model, HOST_BINVAR_MAX_BYTES);
     if (!geometryProblem.empty()) throw geometryProblem;
     const int size = model->count * (int)sizeof(fk_model_item);
     std::string request = CustomPartRequest(systemId, position, direction, normal, customType, productCode, layer);

@@ -4,6 +4,7 @@
 #include "KerloApp.h"
 
 #include "DrawModel.h"
+#include "HostAutomationClient.h"
 #include "InsertStatistics.h"
 #include "ItemChildren.h"
 #include "Layers.h"
@@ -48,7 +49,7 @@ int KerloApp::ImportCustomObject(const ticpp::Element& item, std::string* partId
     // A model without size or with values the host cannot hold makes no
     // part: refused before the part is asked for.
     std::string problem = GeometrySizeProblem(model.Get());
-    if (problem.empty()) problem = GeometryValuesProblem(model.Get());
+    if (problem.empty()) problem = GeometryValuesProblem(model.Get(), HOST_BINVAR_MAX_BYTES);
     if (!problem.empty()) {
       failure = -5;
       throw problem + " (" + productId + ", svdparams \"" + params + "\")";

@@ -4,7 +4,6 @@
 
 #include <Formek640.h>
 
-#include <limits.h>
 #include <math.h>
 
 namespace {
@@ -22,10 +21,10 @@ bool HasItems(const fk_model* model) { return model && model->count > 0 && model
 
 }  // namespace
 
-std::string GeometryValuesProblem(const fk_model* model) {
+std::string GeometryValuesProblem(const fk_model* model, long long maxBytes) {
   if (!model || model->count <= 0) return kNoItems;
   // Before any item is read: the count alone may be beyond what is held.
-  if ((long long)model->count * (long long)sizeof(fk_model_item) > INT_MAX) return MODEL_TOO_LARGE_TEXT;
+  if ((long long)model->count * (long long)sizeof(fk_model_item) > maxBytes) return MODEL_TOO_LARGE_TEXT;
   if (!model->items) return kNoItems;
   for (int i = 0; i < model->count; ++i) {
     const fk_model_item& item = model->items[i];

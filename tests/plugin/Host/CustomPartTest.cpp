@@ -2,6 +2,7 @@
 // variable's chunks and the geometry the host received, item by item against
 // the model the plug-in built; failures on the way free the variable.
 #include "DrawModel.h"
+#include "HostAutomationClient.h"
 #include "KerloApp.h"
 #include "KerloAppEnvironment.h"
 #include "ModelHandles.h"
@@ -197,11 +198,18 @@ TEST_F(CustomPartTest, FailuresBeforeTheAllocationFreeNothing) {
 
 TEST_F(CustomPartTest, AModelTooLargeForTheHostIsRefusedBeforeTheAllocation) {
   START_HOST_SERVER(server);
-  // More items than 28-byte items fit into the host's int size; never read.
-  fk_model huge = {nullptr, 0x7FFFFFFF / 28 + 1, 0};
-  EXPECT_EQ(app.CreateCustomPart(&huge, 1, "0 0 0", "1 0 0", "0 0 1", "Kerlo module", nullptr, "Kerlo", &partId), -1);
-  EXPECT_EQ(transcript.text(),
-            "\nKerlo Tarnvik plugin: Can't create custom object The geometry model is too large for Tarnvik\n");
+  // More items than 28-byte items fit into the host's int size, or into the
+  // largest binary variable the client sends; never read. No part is asked
+  // for: it would stay without its geometry.
+  for (int32_t count : {0x7FFFFFFF / 28 + 1, HOST_BINVAR_MAX_BYTES / 28 + 1}) {
+    fk_model huge = {nullptr, count, 0};
+    transcript.clear();
+    EXPECT_EQ(app.CreateCustomPart(&huge, 1, "0 0 0", "1 0 0", "0 0 1", "Kerlo module", nullptr, "Kerlo", &partId),
+              -1);
+    EXPECT_EQ(transcript.text(),
+              "\nKerlo Tarnvik plugin: Can't create custom object The geometry model is too large for Tarnvik\n");
+  }
+  EXPECT_TRUE(server.Calls("SendPartRequest").empty());
   EXPECT_TRUE(server.Calls("AllocBinVar").empty());
 }
 

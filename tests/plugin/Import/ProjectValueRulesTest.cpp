@@ -136,6 +136,7 @@ std::vector<fk_model_item> Items(const std::vector<Item>& items) {
 }
 
 TEST(ModelGeometry, AModelWithoutSizeOrWithValuesTheHostCannotHoldIsRefused) {
+  const long long kMaxBytes = 0x7FFFFFFF;
   struct Case {
     const char* name;
     std::vector<Item> items;
@@ -160,14 +161,18 @@ TEST(ModelGeometry, AModelWithoutSizeOrWithValuesTheHostCannotHoldIsRefused) {
   for (const Case& c : cases) {
     std::vector<fk_model_item> items = Items(c.items);
     fk_model model = {items.empty() ? nullptr : items.data(), (int32_t)items.size(), (int32_t)items.size()};
-    EXPECT_EQ(GeometryValuesProblem(&model), c.values) << c.name;
+    EXPECT_EQ(GeometryValuesProblem(&model, kMaxBytes), c.values) << c.name;
     EXPECT_EQ(GeometrySizeProblem(&model), c.size) << c.name;
   }
-  EXPECT_EQ(GeometryValuesProblem(nullptr), "The geometry model has no size (no items)");
+  EXPECT_EQ(GeometryValuesProblem(nullptr, kMaxBytes), "The geometry model has no size (no items)");
   EXPECT_EQ(GeometrySizeProblem(nullptr), "The geometry model has no size (no items)");
-  // More items than the host's int size holds: refused before any is read.
+  // More bytes than the host takes: refused before any item is read.
   fk_model huge = {nullptr, 0x7FFFFFFF / 28 + 1, 0};
-  EXPECT_EQ(GeometryValuesProblem(&huge), MODEL_TOO_LARGE_TEXT);
+  EXPECT_EQ(GeometryValuesProblem(&huge, kMaxBytes), MODEL_TOO_LARGE_TEXT);
+  std::vector<fk_model_item> three = Items({{2001, 0, 0, 0}, {2002, 1, 0, 0}, {2003, 1, 1, 0}});
+  fk_model model = {three.data(), 3, 3};
+  EXPECT_EQ(GeometryValuesProblem(&model, 3 * 28), "");
+  EXPECT_EQ(GeometryValuesProblem(&model, 3 * 28 - 1), MODEL_TOO_LARGE_TEXT);
 }
 
 }  // namespace
