@@ -65,7 +65,12 @@ def reported_failures(transcript_text, title):
 def blocks_parts(project_path):
     """For each block of a project file, how many host parts its items ask for."""
     with zipfile.ZipFile(project_path) as archive:
-        project = ElementTree.fromstring(archive.read("Project.xml").decode("utf-8"))
+        data = archive.read("Project.xml")
+    try:
+        text = data.decode("utf-8")
+    except UnicodeDecodeError:
+        text = data.decode("cp1252", errors="replace")  # written in the ANSI code page
+    project = ElementTree.fromstring(text)
     return [sum(1 for item in block if item.tag in PART_ITEMS) for block in project]
 
 
@@ -124,11 +129,15 @@ def draw(drawing, picture, host_output):
 
 def host_failures(imports, out, hostrecord):
     """What each host server's record lacks of the project files imported while it ran."""
-    by_state = {}
+    by_state, failures = {}, []
     for project, state in imports:
-        if state != "-" and os.path.isfile(os.path.join(out, project)):
-            by_state.setdefault(state, []).append((project, blocks_parts(os.path.join(out, project))))
-    failures = []
+        path = os.path.join(out, project)
+        if state == "-" or not os.path.isfile(path):
+            continue
+        try:
+            by_state.setdefault(state, []).append((project, blocks_parts(path)))
+        except (OSError, KeyError, zipfile.BadZipFile, ElementTree.ParseError) as e:
+            failures.append("the project file %s cannot be read: %s" % (path, e))
     for state, asked in by_state.items():
         path = os.path.join(out, state)
         failures.extend(missing_in_host(asked, hostrecord.records(path), path))

@@ -60,6 +60,10 @@ done <<<"$outputs"
 /usr/bin/python3 "$here/main-job-script.py" "$script" "$job" "$(winpath "$bin")" "$(winpath "$out")" \
   "${HOSTSRV_OPTIONS:-}" >/dev/null
 
+# The job starts from the plug-in's default settings: what an earlier run in
+# the build's Wine prefix chose (a test picks a fixture database) is forgotten.
+"$WINE" reg delete 'HKCU\Software\Kerlo' /f >/dev/null 2>&1 </dev/null || true
+
 # The plug-in logs beside the host program, into the file the test programs
 # there share: the report copies what this run adds.
 log_size=$(stat -c %s "$bin/pdbg_log.txt" 2>/dev/null || echo 0)
@@ -77,4 +81,4 @@ rc=0
 wait "$child" || rc=$?
 trap - TERM HUP INT
 
-exec /usr/bin/python3 "$here/main-job-report.py" "$script" "$out" "$bin" "$rc" "$log_size"
+exec /usr/bin/python3 -B "$here/main-job-report.py" "$script" "$out" "$bin" "$rc" "$log_size"

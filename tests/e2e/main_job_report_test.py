@@ -90,6 +90,14 @@ class MissingInHost(unittest.TestCase):
                          ["the host's record host-state.txt holds 4 part(s); project.zip asked for 5"
                           " (each hood, light and device)"])
 
+    def test_project_description_in_the_ansi_code_page(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "project.zip")
+            with zipfile.ZipFile(path, "w") as archive:
+                archive.writestr("Project.xml", '<project><block><hood id="H\u00d6\u00d6D-1500"/><text/></block>'
+                                 '</project>'.encode("cp1252"))
+            self.assertEqual(report.blocks_parts(path), [1])
+
     def test_block_without_parts_needs_no_package(self):
         with tempfile.TemporaryDirectory() as folder:
             counts = report.blocks_parts(project(folder, [["text", "mtext"], ["device"]]))
