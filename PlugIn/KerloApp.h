@@ -93,7 +93,9 @@ public:
   // The project export: selections of placed products, one "block" element
   // each, written with the dictionary and the open database into a ZIP file
   // the user names. 0 written; IDCANCEL when the user did not confirm the
-  // file; -1 on failure (reported under "ExportProject"; no file is left).
+  // file; -1 on failure (reported under "ExportProject"; a file the export
+  // made is removed, a target that is one of the files packed or that cannot
+  // be replaced is refused before anything is written).
   int ExportProject();
   // One selection into project: 0 a block was added; -1 the selection held
   // nothing of the plug-in's; 1 the user ended the selections; -2 cancelled;

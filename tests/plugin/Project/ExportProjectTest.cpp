@@ -216,6 +216,27 @@ TEST_F(ExportProjectTest, APackedFileThatCannotBeReadLeavesTheTargetAlone) {
   EXPECT_EQ(Bytes(target), "an earlier project");
 }
 
+// A file that another program holds open (and does not let go) is not
+// replaced: the export would otherwise add its entries to that archive, after
+// the ones already there.
+TEST_F(ExportProjectTest, ATargetThatCannotBeReplacedIsLeftAsItWas) {
+  const AcDbObjectId hood = PlaceHood("0");
+  const std::string target = folder_.file("project.zip");
+  const std::string earlier = "<project/>";
+  ASSERT_EQ(ZipAddBuffer(target.c_str(), "Project.xml", earlier.data(), static_cast<unsigned>(earlier.size())), 0);
+  const std::string bytes = Bytes(target);
+  HANDLE held = CreateFileA(target.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  DialogRun run = Export({hood}, {Action::File(target), Action::MsgBox(IDYES)});
+  CloseHandle(held);
+  EXPECT_EQ(run.result, -1);
+  EXPECT_NE(Transcript().find("Kerlo Tarnvik plugin: ExportProject Can't replace the file " + target),
+            std::string::npos)
+      << Transcript();
+  EXPECT_EQ(Bytes(target), bytes);
+}
+
 // Run under a limit on the size of written files (the test
 // plugin_ExportProjectUnderFileSizeLimit): the project file cannot grow past
 // it, as on a full disk. The half-written file is removed.
