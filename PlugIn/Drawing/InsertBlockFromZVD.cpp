@@ -84,6 +84,18 @@ int KerloApp::InsertBlockFromZVD(const char* info, AcDbObjectId& blockReference)
       }
     }
 
+    // An edit's reference is opened before anything is made, so that a
+    // target that is no block reference, or cannot be written, leaves no
+    // block definition behind.
+    ObjectHolder<AcDbObject> edited;
+    AcDbBlockReference* editedReference = nullptr;
+    if (!blockReference.isNull()) {
+      if (edited.open(blockReference, AcDb::kForWrite) != Acad::eOk)
+        throw "Can't open block reference object for writing";
+      editedReference = AcDbBlockReference::cast(edited.get());
+      if (!editedReference) throw "Can't cast to block reference object";
+    }
+
     layer_create(kLayer, 7);
     char blockName[sizeof kBlockPrefix + BLOCK_FREE_NAME_DIGITS];  // sizeof counts the NUL
     if (block_get_free_blkname(kBlockPrefix, blockName) != 0) throw "Cannot find free blockname";
@@ -109,13 +121,8 @@ int KerloApp::InsertBlockFromZVD(const char* info, AcDbObjectId& blockReference)
       record.SetAttribute("id", productId);
       StoreRecord(this, placed, record);
     } else {
-      {
-        ObjectHolder<AcDbObject> object(blockReference, AcDb::kForWrite);
-        if (!object) throw "Can't open block reference object for writing";
-        AcDbBlockReference* reference = AcDbBlockReference::cast(object.get());
-        if (!reference) throw "Can't cast to block reference object";
-        reference->setBlockTableRecord(block);
-      }
+      editedReference->setBlockTableRecord(block);
+      edited.close();
       StoreRecord(this, blockReference, record);
     }
     return 0;

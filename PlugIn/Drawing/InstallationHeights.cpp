@@ -36,6 +36,11 @@ std::string AttributeOr(const ticpp::Element& element, const char* name, const c
 
 int HoodTypeOf(const ticpp::Element& element) { return atoi(AttributeOr(element, "IHoodType", "1").c_str()); }
 
+// A light's mounting; a missing "IInstallationID" throws.
+int MountingOf(const ticpp::Element& light) {
+  return atoi(light.FirstChildElement("IInstallationID").GetText(false).c_str());
+}
+
 // A hood of the kind whose inner height, when plainHeight is asked for, is a
 // plain number.
 bool IsCeilingHood(KerloApp& app, AcDbObjectId id, int hoodType, bool plainHeight, PickedHood& hood) {
@@ -105,13 +110,17 @@ int AdjustSupplyDeviceInstallationHeightPosition(KerloApp& app, std::string& inf
   }
 }
 
-int AdjustLightInstallationHeightPosition(KerloApp& app, std::string& info) {
+bool HangsFromVentilatedCeiling(const ticpp::Element& light) {
+  return HoodTypeOf(light) == kVentilatedCeiling && MountingOf(light) != kRecessed;
+}
+
+int AdjustLightInstallationHeightPosition(KerloApp& app, std::string& info, const char* keptHeight) {
   try {
     ticpp::Document document;
     ticpp::Element record = ParseRecord(document, info);
     if (record.Value() != "light") return -1;
     const int hoodType = HoodTypeOf(record);
-    const int mounting = atoi(record.FirstChildElement("IInstallationID").GetText(false).c_str());
+    const int mounting = MountingOf(record);
     ticpp::Element paramsChild = record.FirstChildElement("svdparams");
 
     char params[kParamsSize] = "";
@@ -119,6 +128,8 @@ int AdjustLightInstallationHeightPosition(KerloApp& app, std::string& info) {
     std::string height;
     if (hoodType == kVentilatedCeiling && mounting == kRecessed) {
       height = "0";
+    } else if (hoodType == kVentilatedCeiling && keptHeight && IsPlainNumber(keptHeight)) {
+      height = keptHeight;
     } else if (hoodType == kVentilatedCeiling) {
       PickedHood hood;
       if (!PickCeilingHood(app, hoodType, true, hood)) return -1;

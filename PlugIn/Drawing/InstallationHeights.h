@@ -8,6 +8,9 @@
 #include <string>
 
 class KerloApp;
+namespace ticpp {
+class Element;
+}
 
 // The prompt of the pick and the line printed for a wrong object.
 #define KERLO_PICK_CEILING_PROMPT "\nKerlo: Select a ventilated ceiling hood:"
@@ -22,9 +25,17 @@ int AdjustSupplyDeviceInstallationHeightPosition(KerloApp& app, std::string& inf
 
 // Sets the light's model parameter "HI": "0" recessed in a ventilated
 // ceiling, the picked hood's inner height pendant in one, "60" recessed and
-// "180" pendant for a hood. 0 done (also after a reported failure); -1 when
-// the record is no light record or the user cancelled the pick.
-int AdjustLightInstallationHeightPosition(KerloApp& app, std::string& info);
+// "180" pendant for a hood. A pendant light of a ventilated ceiling takes
+// keptHeight instead of a pick when that is a plain number (an edited light
+// that hangs in the ceiling it hung in). 0 done (also after a reported
+// failure); -1 when the record is no light record or the user cancelled the
+// pick.
+int AdjustLightInstallationHeightPosition(KerloApp& app, std::string& info, const char* keptHeight = nullptr);
+
+// True for a light record of a ventilated ceiling (IHoodType 2) with any
+// mounting but the recessed one (IInstallationID 1): its height comes from
+// the ceiling.
+bool HangsFromVentilatedCeiling(const ticpp::Element& light);
 
 // True for a plain number: an optional sign, digits and at most one decimal
 // point, with at least one digit.

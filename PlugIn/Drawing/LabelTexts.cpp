@@ -108,3 +108,21 @@ int InsertDeviceText(KerloApp& app, const char* info, AcDbObjectId blockReferenc
     return -1;
   }
 }
+
+std::string LabelOfRecord(const ticpp::Element& record) {
+  const ticpp::Element productId = record.FirstChildElement("product_id", false);
+  if (productId.IsNull()) return "";
+  const std::string id = productId.GetText(false);
+  if (record.Value() == "light") return id;
+  const char* label = record.Value() == "device" ? DeviceLabelForProduct(id.c_str()) : nullptr;
+  return label ? label : "";
+}
+
+int LabelFromStoredRecord(KerloApp& app, AcDbObjectId blockReference) {
+  ticpp::Element scratch("block"), record;
+  if (ReadXData(&app, blockReference, &scratch, &record) != 0 || !record) return -1;
+  const std::string info = record.ToString();
+  if (record.Value() == "light") return InsertLightText(app, info.c_str(), blockReference);
+  if (record.Value() == "device") return InsertDeviceText(app, info.c_str(), blockReference);
+  return -1;
+}

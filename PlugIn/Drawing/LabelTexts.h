@@ -7,7 +7,12 @@
 
 #include <acad/AcDbObject.h>
 
+#include <string>
+
 class KerloApp;
+namespace ticpp {
+class Element;
+}
 
 #define KERLO_LIGHT_TEXT_KEY "LightTextH"
 #define KERLO_DEVICE_TEXT_KEY "DeviceTextH"
@@ -25,3 +30,13 @@ int InsertDeviceText(KerloApp& app, const char* info, AcDbObjectId blockReferenc
 // The label of the first rule whose prefix begins the product id (case
 // matters); NULL when none does.
 const char* DeviceLabelForProduct(const char* productId);
+
+// The label the plug-in gives the product of record: a light's product id,
+// a device's label by the rules; "" for a device no rule matches, a record
+// of another kind or one without "product_id".
+std::string LabelOfRecord(const ticpp::Element& record);
+
+// Labels the placed light or device block after the record stored on it, as
+// its insertion did. 0 labelled (or a device no rule matches); -1 when the
+// block holds no light or device record, or the label failed (reported).
+int LabelFromStoredRecord(KerloApp& app, AcDbObjectId blockReference);

@@ -1,11 +1,13 @@
 // Editing a placed product: the user picks a block of the plug-in, its record
 // fills the KerloApp, its dialog runs from those values, and the block is
 // rebuilt in place from the dialog's new record. A light or device gets a new
-// label in place of the old one.
+// label in place of the old one; a light that hangs in a ventilated ceiling
+// keeps its height.
 #include "KerloApp.h"
 
 #include "AcadPrintf.h"
 #include "EditValues.h"
+#include "EditedLightHeight.h"
 #include "InfoXData.h"
 #include "LabelTexts.h"
 #include "ObjectHolder.h"
@@ -40,6 +42,9 @@ bool ReadPicked(KerloApp* app, ticpp::Element& scratch, PickedProduct& picked) {
   ObjectHolder<AcDbEntity> entity(entity_pick_one("\nKerlo: Select Kerlo object:", AcDb::kForRead));
   if (!entity) return false;
   picked.id = entity->objectId();
+  // Only a block reference can be rebuilt: a text or anything else that
+  // carries a product's record is not taken, before anything is made.
+  if (!AcDbBlockReference::cast(entity.get())) return true;
   ticpp::Element record;
   if (ReadXData(app, picked.id, &scratch, &record) == 0 && record) picked.record = record;
   const std::string kind = picked.record ? picked.record.Value() : "";
@@ -75,17 +80,17 @@ int KerloApp::EditObject() {
       }
       if (kind == "device" || kind == "light") {
         const bool light = kind == "light";
+        const std::string oldLabel = LabelOfRecord(picked.record);
         if (light) {
           CopyLightValues(picked.record, *this);
           if (ShowAddLightDialog(adsw_acadMainWnd(), this, &info) < 0) return 0;
+          if (SetEditedLightHeight(*this, picked.record, info) < 0) return 0;
         } else {
           const int deviceKind = CopyDeviceValues(picked.record, *this);
           if (ShowAddSupplyExtractDialog(adsw_acadMainWnd(), this, deviceKind, &info) < 0) return 0;
         }
         Rebuild(*this, info, picked.id);
-        if (!picked.labelLink.empty())
-          DeleteOldLabel(this, picked.id, light ? KERLO_LIGHT_TEXT_KEY : KERLO_DEVICE_TEXT_KEY,
-                         picked.labelLink.c_str());
+        if (!picked.labelLink.empty()) DeleteOldLabel(this, picked.id, oldLabel, picked.labelLink.c_str());
         const int labelled = light ? InsertLightText(*this, info.c_str(), picked.id)
                                    : InsertDeviceText(*this, info.c_str(), picked.id);
         if (labelled < 0) throw "";

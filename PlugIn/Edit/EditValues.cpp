@@ -70,9 +70,13 @@ void RequiredFlag(const ticpp::Element& record, const std::string& name, uint8_t
   field = value != 0;
 }
 
+// "IHoodType": 1 a hood, 2 a ventilated ceiling. The dialogs offer nothing
+// for any other kind, so a record of another kind is refused like a damaged one.
 float HoodType(const ticpp::Element& record) {
   float type = 1;
   if (record.HasAttribute("IHoodType")) record.GetAttribute("IHoodType", &type);
+  if (type != 1 && type != 2)
+    throw "IHoodType \"" + record.GetAttribute("IHoodType") + "\" is neither a hood (1) nor a ventilated ceiling (2)";
   return type;
 }
 

@@ -2,7 +2,8 @@
 // starts from the product's own values. A required value that is missing
 // throws (TiCPP's exception) and leaves every field as it was before the
 // copy; an optional one that is missing leaves the field as it was, or takes
-// its default where there is one.
+// its default where there is one. An "IHoodType" other than 1 (hood) or 2
+// (ventilated ceiling) throws a text the same way.
 #pragma once
 
 namespace ticpp {

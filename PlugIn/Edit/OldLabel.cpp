@@ -1,6 +1,9 @@
 #include "OldLabel.h"
 
+#include "DrawingTexts.h"
 #include "InfoXData.h"
+#include "KeptWhiteSpace.h"
+#include "LabelTexts.h"
 #include "ObjectHolder.h"
 #include "TempBstr.h"
 #include "XData.h"
@@ -10,63 +13,98 @@
 #include <acad/AcDbSymbolTable.h>
 #include <ticpp.h>
 
+#include <stdlib.h>
 #include <string.h>
+
+#include <vector>
 
 namespace {
 
 // Link values are handle texts: 16 hexadecimal digits at most, and room to spare.
 enum { LINK_VALUE_SIZE = 64 };
 
-bool IsLabelText(KerloApp* app, AcDbObjectId id) {
+const char* const kLinkKeys[] = {KERLO_LIGHT_TEXT_KEY, KERLO_DEVICE_TEXT_KEY};
+
+// A single-line text whose own record is the label text label, read as it
+// was written ("53W    53W" keeps its blanks).
+bool IsLabelText(KerloApp* app, AcDbObjectId id, const std::string& label) {
   {
     ObjectHolder<AcDbEntity> entity(id, AcDb::kForRead);
     if (!entity || !AcDbText::cast(entity.get())) return false;
   }
+  KeptWhiteSpace kept;
   ticpp::Element scratch("block");
   ticpp::Element record;
-  return ReadXData(app, id, &scratch, &record) == 0 && record && record.Value() == "text";
+  return ReadXData(app, id, &scratch, &record) == 0 && record && record.Value() == "text" &&
+         record.GetText(false) == label;
 }
 
-// True when a block reference of model space other than block links to the
-// label under linkKey (a copy of the labelled block, or its original).
-bool IsLinkedByAnotherBlock(AcDbDatabase* db, AcDbObjectId block, const char* linkKey, const char* handleText) {
+bool LinksTo(const AcDbObject* reference, const char* handleText) {
+  for (const char* key : kLinkKeys) {
+    char value[LINK_VALUE_SIZE] = "";
+    if (GetXDataValue(reference, KERLO_XDATA_APP, key, value, sizeof value) >= 0 && _stricmp(value, handleText) == 0)
+      return true;
+  }
+  return false;
+}
+
+// The block references of model space other than block that link to the
+// label under any kind's key. False when model space cannot be walked.
+bool OtherBlocksLinkingTo(AcDbDatabase* db, AcDbObjectId block, const char* handleText,
+                          std::vector<AcDbObjectId>& linking) {
   AcDbBlockTable* opened = nullptr;
-  if (db->getBlockTable(opened, AcDb::kForRead) != Acad::eOk) return true;  // unsure: keep the label
+  if (db->getBlockTable(opened, AcDb::kForRead) != Acad::eOk) return false;
   ObjectHolder<AcDbBlockTable> table(opened);
   AcDbBlockTableRecord* space = nullptr;
-  if (table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead) != Acad::eOk) return true;
+  if (table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead) != Acad::eOk) return false;
   ObjectHolder<AcDbBlockTableRecord> model(space);
   table.close();
   AcDbBlockTableRecordIterator* walk = nullptr;
-  if (model->newIterator(walk) != Acad::eOk || !walk) return true;
-  bool linked = false;
-  for (; !walk->done() && !linked; walk->step()) {
+  if (model->newIterator(walk) != Acad::eOk || !walk) return false;
+  for (; !walk->done(); walk->step()) {
     AcDbObjectId id;
     if (walk->getEntityId(id) != Acad::eOk || id == block) continue;
     ObjectHolder<AcDbBlockReference> reference(id, AcDb::kForRead);
-    if (!reference || !AcDbBlockReference::cast(reference.get())) continue;
-    char value[LINK_VALUE_SIZE] = "";
-    if (GetXDataValue(reference.get(), KERLO_XDATA_APP, linkKey, value, sizeof value) >= 0)
-      linked = _stricmp(value, handleText) == 0;
+    if (reference && AcDbBlockReference::cast(reference.get()) && LinksTo(reference.get(), handleText))
+      linking.push_back(id);
   }
   delete walk;
-  return linked;
+  return true;
+}
+
+// Handles are given out in rising order: a label is made right after its
+// block, and a copy of the block made later has a higher handle than the label.
+// (The drawing tells nothing else of which of two references is the copy.)
+bool MadeBefore(AcDbObjectId first, AcDbObjectId second) {
+  return strtoull(ObjectIdToHandleText(first).c_str(), nullptr, 16) <
+         strtoull(ObjectIdToHandleText(second).c_str(), nullptr, 16);
 }
 
 }  // namespace
 
-int DeleteOldLabel(KerloApp* app, AcDbObjectId block, const char* linkKey, const char* handleText) {
+int DeleteOldLabel(KerloApp* app, AcDbObjectId block, const std::string& label, const char* handleText) {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (!db) throw "Can't get working database";
   TempBstr wide(handleText);
-  AcDbObjectId label;
+  AcDbObjectId found;
   // A handle the drawing does not know: the label is gone already.
-  if (!wide.Get() || db->getAcDbObjectId(label, false, AcDbHandle(wide.Get())) != Acad::eOk || label.isNull())
+  if (!wide.Get() || db->getAcDbObjectId(found, false, AcDbHandle(wide.Get())) != Acad::eOk || found.isNull())
     return 0;
-  if (label.isErased() || label == block) return 0;
-  if (!IsLabelText(app, label) || IsLinkedByAnotherBlock(db, block, linkKey, handleText)) return 0;
-  ObjectHolder<AcDbObject> object(label, AcDb::kForWrite);
-  if (!object) throw "Can't open object";
-  if (object->erase() != Acad::eOk) throw "Can't open object";
+  if (found.isErased() || found == block || label.empty() || !IsLabelText(app, found, label)) return 0;
+  std::vector<AcDbObjectId> copies;
+  if (!OtherBlocksLinkingTo(db, block, handleText, copies)) return 0;  // unsure: keep the label
+  // Shared, the label is this block's only when it was made after this block
+  // and before every other: those are copies. Else it is another block's
+  // (this block is a copy, or its link names a label of the same text).
+  if (!copies.empty() && !MadeBefore(block, found)) return 0;
+  for (AcDbObjectId copy : copies)
+    if (!MadeBefore(found, copy)) return 0;
+  {
+    ObjectHolder<AcDbObject> object(found, AcDb::kForWrite);
+    if (!object) throw "Can't open object";
+    if (object->erase() != Acad::eOk) throw "Can't open object";
+  }
+  // A failure is reported by the label operation; the copy is left unlabelled.
+  for (AcDbObjectId copy : copies) LabelFromStoredRecord(*app, copy);
   return 1;
 }

@@ -1,15 +1,23 @@
 // Removing the label of a product that is being edited. The link comes from
 // drawing data (a copied block carries its original's link, a foreign drawing
-// any handle), so the object it names is erased only when it is a plug-in
-// label: a single-line text with a "text" record that no other block links to.
+// any handle), so the object it names is erased only when it is this block's
+// label: a single-line text whose "text" record says the label this block's
+// record gave, and which is no other block's label. Other blocks that link to
+// it (under either kind's key) and were made after it are copies of this
+// block: they get labels of their own when it goes. When this block was made
+// after the label (it is a copy), or another block that links to the label
+// was made before it, the label is another block's and stays.
 #pragma once
 
 #include <acad/AcDbObject.h>
 
+#include <string>
+
 class KerloApp;
 
-// Erases the label that handleText names for the block reference block, which
-// links to it under linkKey. 1 erased; 0 left in place (not a label of this
-// block) or already gone (unknown or erased handle). Throws "Can't get working
-// database" or "Can't open object" as the edit reports them.
-int DeleteOldLabel(KerloApp* app, AcDbObjectId block, const char* linkKey, const char* handleText);
+// Erases the label that handleText names for the block reference block,
+// whose record before the edit gave it the label text label. 1 erased (and
+// every other block linking to it labelled anew); 0 left in place (not this
+// block's label) or already gone (unknown or erased handle). Throws "Can't
+// get working database" or "Can't open object" as the edit reports them.
+int DeleteOldLabel(KerloApp* app, AcDbObjectId block, const std::string& label, const char* handleText);

@@ -189,3 +189,33 @@ def overlapping_summary(doc):
         if box[0] < x1 and x0 < box[2] and box[1] < y1 and y0 < box[3]:
             found.append(name)
     return found
+
+
+def extents(doc, product_id):
+    """The product's block reference's extents as two corners rounded to
+    0.001, None when the drawing holds no one block of that product."""
+    import ezdxf.bbox
+    block = reference(doc, product_id)
+    if block is None:
+        return None
+    box = ezdxf.bbox.extents([block])
+    return tuple(tuple(round(v, 3) for v in corner) for corner in (box.extmin, box.extmax))
+
+
+def sibling(doc, name):
+    """The drawing NAME saved in the same folder as doc."""
+    import os
+    import ezdxf
+    return ezdxf.readfile(os.path.join(os.path.dirname(doc.filename), name))
+
+
+def same_extents(doc, other, product_id):
+    """The product stands in the drawing OTHER of the same folder with the
+    same extents as in doc."""
+    now = extents(doc, product_id)
+    return now is not None and now == extents(sibling(doc, other), product_id)
+
+
+def label_points(doc):
+    """The insertion points of the drawing's single-line texts, rounded."""
+    return [tuple(round(v, 3) for v in t.dxf.insert) for t in doc.modelspace().query("TEXT")]

@@ -325,10 +325,13 @@ TEST_F(InsertBlockTest, NoOpenDatabaseIsReported) {
   EXPECT_EQ(BlockNames(), std::vector<std::string>{});
 }
 
+// An edit whose target is no block reference, or cannot be written, is
+// refused before anything is made: no block definition is left behind.
 TEST_F(InsertBlockTest, EditOfSomethingElseIsReported) {
   AcDbObjectId line = AddToModelSpace(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
   EXPECT_EQ(app_->InsertBlockFromZVD(kHood, line), -1);
   EXPECT_NE(Transcript().find("InsertBlockFromZVD Can't cast to block reference object"), std::string::npos);
+  EXPECT_EQ(BlockNames(), std::vector<std::string>{});
 
   AcDbObjectId id;
   ASSERT_EQ(Place(kHood, id), 0);
@@ -338,6 +341,8 @@ TEST_F(InsertBlockTest, EditOfSomethingElseIsReported) {
   reader->close();
   EXPECT_NE(Transcript().find("InsertBlockFromZVD Can't open block reference object for writing"),
             std::string::npos);
+  EXPECT_EQ(BlockNames(), std::vector<std::string>{"Kerlo1"});
+  EXPECT_EQ(NameOf(BlockOf(id)), "Kerlo1");
 }
 
 TEST_F(InsertBlockTest, ARecordThatCannotBeStoredFailsAndKeepsTheOldOne) {

@@ -9,6 +9,7 @@
 #include "InstallationHeights.h"
 #include "KerloApp.h"
 #include "KerloAppEnvironment.h"
+#include "LightRecords.h"
 
 #include <ticpp.h>
 
@@ -21,13 +22,6 @@ std::string Supply(const char* className, int hoodType) {
   return std::string("<device IHoodType=\"") + std::to_string(hoodType) + "\"><wlx_class_id>ASD</wlx_class_id>" +
          "<wlx_class_name>" + className + "</wlx_class_name><family_id>F-*</family_id>" +
          "<product_id>Arvena Lux 1 1200</product_id></device>";
-}
-
-std::string Light(int hoodType, int mounting, const char* params) {
-  return std::string("<light IHoodType=\"") + std::to_string(hoodType) + "\"><wlx_class_id>110</wlx_class_id>" +
-         "<family_id>LCL-*</family_id><product_id>LCL-1200</product_id><svdparams>" + params +
-         "</svdparams><ILightID>0.000000</ILightID><IInstallationID>" + std::to_string(mounting) +
-         ".000000</IInstallationID></light>";
 }
 
 class InstallationHeightsTest : public DrawingSession {
@@ -126,9 +120,9 @@ TEST_F(InstallationHeightsTest, ACancelledPickStopsTheCommand) {
     std::string info = Supply("dSupplyType", 2);
     EXPECT_EQ(AdjustSupplyDeviceInstallationHeightPosition(*app, info), -1) << answer;
     Answer(answer);
-    std::string light = Light(2, 2, "HI=0;");
+    std::string light = CeilingLightRecord(2, 2, "HI=0;");
     EXPECT_EQ(AdjustLightInstallationHeightPosition(*app, light), -1) << answer;
-    EXPECT_EQ(light, Light(2, 2, "HI=0;"));
+    EXPECT_EQ(light, CeilingLightRecord(2, 2, "HI=0;"));
   }
 }
 
@@ -140,7 +134,7 @@ TEST_F(InstallationHeightsTest, LightHeightsByTypeAndMounting) {
   } cases[] = {{1, 1, "HI=180;", "HI=60;"}, {1, 2, "HI=60;", "HI=180;"}, {2, 1, "HI=0;", "HI=0;"},
                {1, 1, "LEN=1200;HI=7;B=2;", "LEN=1200;HI=60;B=2;"}, {1, 2, "", "HI=180;"}};
   for (const Case& c : cases) {
-    std::string info = Light(c.hoodType, c.mounting, c.before);
+    std::string info = CeilingLightRecord(c.hoodType, c.mounting, c.before);
     ASSERT_EQ(AdjustLightInstallationHeightPosition(*app, info), 0);
     ticpp::Document document;
     EXPECT_EQ(Parsed(info, document).FirstChildElement("svdparams").GetText(false), c.after) << c.before;
@@ -156,7 +150,7 @@ TEST_F(InstallationHeightsTest, APendantCeilingLightTakesAPlainInnerHeightOnly) 
   AcDbObjectId ceiling = Hood(2700, 2, "350");
   Pick(tampered);
   Pick(ceiling);
-  std::string info = Light(2, 2, "HI=0;");
+  std::string info = CeilingLightRecord(2, 2, "HI=0;");
   ASSERT_EQ(AdjustLightInstallationHeightPosition(*app, info), 0);
   ticpp::Document document;
   EXPECT_EQ(Parsed(info, document).FirstChildElement("svdparams").GetText(false), "HI=350;");
@@ -171,4 +165,27 @@ TEST_F(InstallationHeightsTest, ABrokenRecordIsReportedAndTheCommandGoesOn) {
   const std::string printed = Transcript();
   EXPECT_NE(printed.find("AdjustSupplyDeviceInstallationHeightPosition"), std::string::npos) << printed;
   EXPECT_NE(printed.find("AdjustLightInstallationHeightPosition"), std::string::npos) << printed;
+}
+
+// A height kept from an edited light's record stands for the pick; one that
+// is not a plain number is not taken, and the ceiling is asked for.
+TEST_F(InstallationHeightsTest, AKeptCeilingHeightTakesThePlaceOfThePick) {
+  AcDbObjectId ceiling = Hood(2700, 2, "400");
+  struct Case {
+    int hoodType, mounting;
+    const char* kept;
+    bool pick;
+    const char* after;
+  } cases[] = {{2, 2, "350", false, "HI=350;"},  {2, 2, "350.5", false, "HI=350.5;"},
+               {2, 1, "350", false, "HI=0;"},    {1, 2, "350", false, "HI=180;"},
+               {2, 2, "350;W=9", true, "HI=400;"}, {2, 2, "", true, "HI=400;"}};
+  for (const Case& c : cases) {
+    acstubClearTranscript();
+    if (c.pick) Pick(ceiling);
+    std::string info = CeilingLightRecord(c.hoodType, c.mounting, "HI=0;");
+    ASSERT_EQ(AdjustLightInstallationHeightPosition(*app, info, c.kept), 0) << c.kept;
+    ticpp::Document document;
+    EXPECT_EQ(Parsed(info, document).FirstChildElement("svdparams").GetText(false), c.after) << c.kept;
+    EXPECT_EQ(Count(Transcript(), "Kerlo: Select a ventilated ceiling hood:"), c.pick ? 1 : 0) << c.kept;
+  }
 }

@@ -264,3 +264,47 @@ TEST_F(LabelTextsTest, AFailedRecordWriteIsReportedAndLeavesNoLink) {
   EXPECT_GT(failures, 0);
   EXPECT_GT(successes, 0);
 }
+
+TEST(LabelOfRecord, TheLabelAProductsRecordGives) {
+  struct Case {
+    std::string record, label;
+  } cases[] = {{LightRecord("LHP-900"), "LHP-900"},
+               {DeviceRecord("Arvena Lux 2 2400"), "53W    53W"},
+               {DeviceRecord("QTS-8+UV"), "PL-180W"},
+               {DeviceRecord("CDR-160"), ""},
+               {"<hood><product_id>HMI-1500</product_id></hood>", ""},
+               {"<light IHoodType=\"1\"/>", ""}};
+  for (const Case& c : cases) {
+    ticpp::Document document;
+    document.Parse(c.record);
+    EXPECT_EQ(LabelOfRecord(document.FirstChildElement()), c.label) << c.record;
+  }
+}
+
+TEST_F(LabelTextsTest, ABlockIsLabelledAfterItsStoredRecord) {
+  AcDbObjectId block = MakeLineBlock(L"Product", AcGePoint3d(0, 0, 0), AcGePoint3d(100, 100, 60));
+  struct Case {
+    std::string record;
+    int result;
+    const char* key;
+    const char* label;
+  } cases[] = {{LightRecord("LHP-900"), 0, KERLO_LIGHT_TEXT_KEY, "LHP-900"},
+               {DeviceRecord("QTS-8+UV"), 0, KERLO_DEVICE_TEXT_KEY, "PL-180W"},
+               {DeviceRecord("CDR-160"), 0, KERLO_DEVICE_TEXT_KEY, nullptr},
+               {"<hood><product_id>HMI-1500</product_id></hood>", -1, KERLO_LIGHT_TEXT_KEY, nullptr},
+               {"", -1, KERLO_LIGHT_TEXT_KEY, nullptr}};
+  for (const Case& c : cases) {
+    AcDbObjectId reference = PlaceReference(block, AcGePoint3d(0, 0, 2700));
+    if (!c.record.empty()) {
+      ticpp::Document document;
+      document.Parse(c.record);
+      ASSERT_EQ(WriteXData(app.get(), reference, document.FirstChildElement()), 0);
+    }
+    EXPECT_EQ(LabelFromStoredRecord(*app, reference), c.result) << c.record;
+    AcDbObjectId label = LinkedLabel(reference, c.key);
+    EXPECT_EQ(label.isNull(), c.label == nullptr) << c.record;
+    if (c.label && !label.isNull()) {
+      EXPECT_EQ(ReadText(label).text, c.label);
+    }
+  }
+}

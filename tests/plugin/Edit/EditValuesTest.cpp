@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 #include <ticpp.h>
 
+#include <stdlib.h>
 #include <string.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -126,7 +128,7 @@ TEST_F(EditValuesTest, AMissingRequiredHoodValueThrows) {
 TEST_F(EditValuesTest, ARecordMissingARequiredValueChangesNoField) {
   Attributes before = Hood();
   before["HoodLength_mm"] = "1800";
-  before["IHoodType"] = "3";
+  before["IHoodType"] = "1";
   before["StartingNorth_mm"] = "42";
   CopyHoodValues(HoodRecord(before), *app);
   CopyDeviceValues(Record(kDevice), *app);
@@ -213,4 +215,45 @@ TEST_F(EditValuesTest, ALightRecordFillsItsFields) {
   EXPECT_EQ(app->IInstallationID, 2);
   for (const char* child : {"ILightID", "IInstallationID"})
     EXPECT_THROW(CopyLightValues(Record(Without(kLight, child)), *app), ticpp::Exception) << child;
+}
+
+// Only a hood (1) and a ventilated ceiling (2) have dialogs that can take the
+// record; any other kind is refused with a message and changes no field.
+TEST_F(EditValuesTest, AnUnknownHoodTypeIsRefusedAndChangesNoField) {
+  const std::string device = kDevice, light = kLight;
+  for (const char* type : {"3", "0", "-1", "1.5", "2.0001"}) {
+    const std::string attribute = std::string("IHoodType=\"") + type + "\"";
+    Attributes hood = Hood();
+    hood["IHoodType"] = type;
+    struct Case {
+      const char* kind;
+      std::function<void()> copy;
+    } cases[] = {
+        {"hood", [&] { CopyHoodValues(HoodRecord(hood), *app); }},
+        {"device", [&] { CopyDeviceValues(Record(std::string(device).replace(8, 13, attribute)), *app); }},
+        {"light", [&] { CopyLightValues(Record(std::string(light).replace(7, 13, attribute)), *app); }},
+    };
+    for (const Case& c : cases) {
+      app->IHoodType = 1;
+      app->ILightID = 0;
+      strcpy(app->HoodLength_mm, "1000");
+      strcpy(app->IAirFlow_ls, "50");
+      try {
+        c.copy();
+        ADD_FAILURE() << c.kind << " with IHoodType " << type << " was taken";
+      } catch (const std::string& message) {
+        EXPECT_NE(message.find(std::string("IHoodType \"") + type + "\""), std::string::npos) << message;
+      }
+      EXPECT_EQ(app->IHoodType, 1) << c.kind << " " << type;
+      EXPECT_EQ(app->ILightID, 0) << c.kind << " " << type;
+      EXPECT_STREQ(app->HoodLength_mm, "1000") << c.kind << " " << type;
+      EXPECT_STREQ(app->IAirFlow_ls, "50") << c.kind << " " << type;
+    }
+  }
+  for (const char* type : {"1", "2", "2.0"}) {
+    Attributes hood = Hood();
+    hood["IHoodType"] = type;
+    CopyHoodValues(HoodRecord(hood), *app);
+    EXPECT_EQ(app->IHoodType, atof(type)) << type;
+  }
 }

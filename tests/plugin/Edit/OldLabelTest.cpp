@@ -1,6 +1,8 @@
-// Removing an edited product's old label: only the single-line text with a
-// "text" record that no other block links to is erased; whatever else the link
-// names stays, and a label that is gone already counts as deleted.
+// Removing an edited product's old label: only the single-line text whose
+// "text" record says this block's label is erased; another product's label and
+// whatever else the link names stay, and a label that is gone already counts
+// as deleted. A label that copies of the block link to goes with an edit of
+// the original (the copies are labelled anew) and stays with a copy's edit.
 #include "DrawingBlocks.h"
 #include "DrawingSession.h"
 #include "DrawingTexts.h"
@@ -21,38 +23,50 @@
 namespace {
 
 const char kLight[] = "<light><wlx_class_id>110</wlx_class_id><product_id>LHP-900</product_id></light>";
+const char kDevice[] = "<device><wlx_class_id>OTP</wlx_class_id><product_id>QTS-8+UV</product_id></device>";
 
 class OldLabelTest : public DrawingSession {
  public:
   void SetUp() override {
     DrawingSession::SetUp();
     app.reset(new KerloApp);
-    AcDbObjectId block = MakeLineBlock(L"Light", AcGePoint3d(0, 0, 0), AcGePoint3d(100, 100, 60));
-    reference = PlaceReference(block, AcGePoint3d(0, 0, 2700));
-    ASSERT_EQ(InsertLightText(*app, kLight, reference), 0);
+    block = MakeLineBlock(L"Light", AcGePoint3d(0, 0, 0), AcGePoint3d(100, 100, 60));
+    reference = Placed(kLight, AcGePoint3d(0, 0, 2700));
     label = Linked(reference);
     ASSERT_FALSE(label.isNull());
+  }
+  // A product placed as the commands place it: its record, then its label.
+  AcDbObjectId Placed(const char* record, const AcGePoint3d& at) {
+    AcDbObjectId placed = PlaceReference(block, at);
+    ticpp::Document document;
+    document.Parse(record);
+    EXPECT_EQ(WriteXData(app.get(), placed, document.FirstChildElement()), 0);
+    const bool light = std::string(record).find("<light") == 0;
+    EXPECT_EQ(light ? InsertLightText(*app, record, placed) : InsertDeviceText(*app, record, placed), 0);
+    return placed;
   }
   void TearDown() override {
     app.reset();
     DrawingSession::TearDown();
   }
 
-  AcDbObjectId Linked(AcDbObjectId block) {
+  AcDbObjectId Linked(AcDbObjectId linking, const char* key = KERLO_LIGHT_TEXT_KEY) {
     AcDbObject* object = nullptr;
-    EXPECT_EQ(acdbOpenObject(object, block, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(acdbOpenObject(object, linking, AcDb::kForRead), Acad::eOk);
     char handle[64] = "";
-    const int found = object ? GetXDataValue(object, KERLO_XDATA_APP, KERLO_LIGHT_TEXT_KEY, handle, sizeof handle) : -1;
+    const int found = object ? GetXDataValue(object, KERLO_XDATA_APP, key, handle, sizeof handle) : -1;
     if (object) object->close();
     AcDbObjectId id;
     if (found > 0) db()->getAcDbObjectId(id, false, AcDbHandle(acstubFromUtf8(handle).c_str()));
     return id;
   }
-  // A copy of the light: another reference that carries the same link.
-  AcDbObjectId CopyWithTheLink() {
+  // A copy of the light moved by (dx, 0, 0): another reference that carries
+  // the same record and link.
+  AcDbObjectId CopyWithTheLink(double dx = 0) {
     AcDbBlockReference* original = nullptr;
     EXPECT_EQ(acdbOpenObject(original, reference, AcDb::kForRead), Acad::eOk);
-    AcDbBlockReference* copy = new AcDbBlockReference(original->position(), original->blockTableRecord());
+    AcDbBlockReference* copy =
+        new AcDbBlockReference(original->position() + AcGeVector3d(dx, 0, 0), original->blockTableRecord());
     resbuf* xdata = original->xData();
     EXPECT_EQ(copy->setXData(xdata), Acad::eOk);
     acutRelRb(xdata);
@@ -75,8 +89,15 @@ class OldLabelTest : public DrawingSession {
     EXPECT_EQ(WriteXData(app.get(), id, ticpp::Element("text", "LHP-900")), 0);
     return id;
   }
-  int Delete(const std::string& handle) {
-    return DeleteOldLabel(app.get(), reference, KERLO_LIGHT_TEXT_KEY, handle.c_str());
+  int Delete(const std::string& handle, AcDbObjectId edited = AcDbObjectId(), const std::string& was = "LHP-900") {
+    return DeleteOldLabel(app.get(), edited.isNull() ? reference : edited, was, handle.c_str());
+  }
+  static AcGePoint3d PositionOf(AcDbObjectId id) {
+    AcDbText* text = nullptr;
+    EXPECT_EQ(acdbOpenObject(text, id, AcDb::kForRead), Acad::eOk);
+    AcGePoint3d at = text ? text->position() : AcGePoint3d();
+    if (text) text->close();
+    return at;
   }
   static void Erase(AcDbObjectId id) {
     AcDbObject* object = nullptr;
@@ -87,7 +108,7 @@ class OldLabelTest : public DrawingSession {
 
   KerloAppEnvironment env;
   std::unique_ptr<KerloApp> app;
-  AcDbObjectId reference, label;
+  AcDbObjectId block, reference, label;
 };
 
 }  // namespace
@@ -116,11 +137,66 @@ TEST_F(OldLabelTest, AnObjectThatIsNoLabelStays) {
   EXPECT_FALSE(label.isErased());
 }
 
-TEST_F(OldLabelTest, ALabelThatACopyAlsoLinksToStays) {
-  AcDbObjectId copy = CopyWithTheLink();
+// A copy made after the label links to it too. Edited, the copy leaves the
+// label to its original; the original's edit takes it away and the copy gets
+// its own label at its own place, so no point holds two labels.
+TEST_F(OldLabelTest, ALabelThatACopyAlsoLinksToStaysForTheCopysEdit) {
+  AcDbObjectId copy = CopyWithTheLink(2000);
   ASSERT_EQ(Linked(copy), label);
-  EXPECT_EQ(Delete(ObjectIdToHandleText(label)), 0);
+  EXPECT_EQ(Delete(ObjectIdToHandleText(label), copy), 0);
   EXPECT_FALSE(label.isErased());
+  EXPECT_EQ(Linked(reference), label);
+}
+
+TEST_F(OldLabelTest, TheOriginalsEditTakesTheLabelAndLabelsItsCopies) {
+  AcDbObjectId copies[] = {CopyWithTheLink(2000), CopyWithTheLink(4000)};
+  EXPECT_EQ(Delete(ObjectIdToHandleText(label)), 1);
+  EXPECT_TRUE(label.isErased());
+  double x = 2000;
+  for (AcDbObjectId copy : copies) {
+    AcDbObjectId own = Linked(copy);
+    ASSERT_FALSE(own.isNull());
+    EXPECT_NE(own, label);
+    EXPECT_FALSE(own.isErased());
+    EXPECT_EQ(PositionOf(own).x, x);
+    EXPECT_EQ(PositionOf(own).y, 0);
+    x += 2000;
+  }
+  EXPECT_NE(Linked(copies[0]), Linked(copies[1]));
+}
+
+// A link that names another product's label (under the other kind's key, or
+// with another label text) leaves that label to its product.
+TEST_F(OldLabelTest, AnotherProductsLabelStays) {
+  AcDbObjectId device = Placed(kDevice, AcGePoint3d(3000, 0, 2700));
+  AcDbObjectId deviceLabel = Linked(device, KERLO_DEVICE_TEXT_KEY);
+  ASSERT_FALSE(deviceLabel.isNull());
+  AcDbObjectId lateLight = Placed(kLight, AcGePoint3d(6000, 0, 2700));
+  AcDbObjectId lateLabel = Linked(lateLight);
+  struct Case {
+    const char* name;
+    AcDbObjectId edited, named;
+    const char* was;
+  } cases[] = {
+      {"a device naming a light's label", device, label, "PL-180W"},
+      {"a light naming a device's label", reference, deviceLabel, "LHP-900"},
+      {"a light made before another light's label", reference, lateLabel, "LHP-900"},
+      {"a device naming a light's label with the light's text", device, label, "LHP-900"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Delete(ObjectIdToHandleText(c.named), c.edited, c.was), 0) << c.name;
+    EXPECT_FALSE(c.named.isErased()) << c.name;
+  }
+  EXPECT_EQ(Linked(reference), label);
+  EXPECT_EQ(Linked(device, KERLO_DEVICE_TEXT_KEY), deviceLabel);
+  EXPECT_EQ(Linked(lateLight), lateLabel);
+}
+
+TEST_F(OldLabelTest, ALabelWhoseTextIsNotThisBlocksStays) {
+  for (const char* was : {"LHP-1200", "", "lhp-900"}) {
+    EXPECT_EQ(Delete(ObjectIdToHandleText(label), AcDbObjectId(), was), 0) << was;
+    EXPECT_FALSE(label.isErased()) << was;
+  }
 }
 
 TEST_F(OldLabelTest, ALabelThatIsGoneCountsAsDeleted) {
