@@ -65,14 +65,17 @@ short AlongCurve(const zvca_flowdata* data, float qv, Levels* out) {
   float p = zvca_dptotmin(data, qv);
   zvca_param_dp_remove(data, qv, &p);
   if (!(p > kSmallest)) return -11;
+  // The point curve's rows are interpolated in airflow alone: they need no
+  // pressure.
+  const bool inPressure = data->flowType != 12;
   RowSet all;
   for (int r = 0; r < SoundRows(data); ++r) {
-    if (!Usable(data->soundRows[r])) return -12;
+    const zvca_soundrow& row = data->soundRows[r];
+    if (inPressure ? !Usable(row) : row.qv < kSmallest) return -12;
     all.index[all.count++] = r;
   }
   int lower = 0, upper = 0;
   if (!PairOf(data, all, false, qv, &lower, &upper)) return -12;
-  const bool inPressure = data->flowType != 12;
   *out = Between(data->soundRows[lower], data->soundRows[upper], inPressure, inPressure ? p : qv);
   for (float& level : out->band) level = Clamp(level);
   return 0;

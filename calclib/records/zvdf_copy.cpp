@@ -16,6 +16,7 @@ constexpr unsigned short kAlternativeModelIdAttribute = 1669;
 constexpr const char* kModelClass = "SVD";
 constexpr short kNotFound = -1;
 constexpr short kWriteFailed = -2;
+constexpr short kMembersUnreadable = -3;
 
 // Frees a member list when the scope ends.
 struct MemberList {
@@ -71,15 +72,20 @@ void SetText(xvdb db, RecordHandle& rec, unsigned short attribute, const char* t
   rec.Reset(held);
 }
 
+// A family's members, read before anything is changed: a product copied or
+// deleted without members it has would be a family cut in half. False when
+// the list cannot be read.
+bool ReadMembers(MemberList& members, xvdb db, short kind, const char* classId, const char* objectId) {
+  return !IsFamily(kind) || zvfm_read(&members.list, db, classId, objectId) >= 0;
+}
+
 // Every member of the family, with the family's shared text and model id.
-short CopyMembers(xvdb source, xvdb destination, const char* classId, const char* objectId,
-                  const char* sharedText, const char* modelId) {
-  MemberList members;
-  const int count = zvfm_read(&members.list, source, classId, objectId);
-  for (int i = 0; i < count; ++i) {
+short CopyMembers(xvdb source, xvdb destination, const zvfm_list& members, const char* sharedText,
+                  const char* modelId) {
+  for (int i = 0; i < members.items.count; ++i) {
     zvfm_item item;
-    if (zvfm_get(&members.list, i, &item) != 0) continue;
-    RecordHandle member(xvfindrec(source, members.list.classId, item.objectId, XV_FIND_EXACT));
+    if (zvfm_get(&members, i, &item) != 0) continue;
+    RecordHandle member(xvfindrec(source, members.classId, item.objectId, XV_FIND_EXACT));
     if (!member) continue;
     // The member's own model record, named before the family's id replaces it.
     if (CopyModel(source, destination, member.Get()) < 0) return kWriteFailed;
@@ -89,6 +95,13 @@ short CopyMembers(xvdb source, xvdb destination, const char* classId, const char
   }
   return 0;
 }
+
+// A record that is already gone counts as deleted: a member list may name a
+// member twice, or the family itself.
+bool Delete(xvdb db, const char* classId, const char* objectId) {
+  const short result = xvdeleterec(db, classId, objectId);
+  return result == XV_OK || result == XV_ERR_NOTFOUND;
+}
 }  // namespace
 
 short zvdf_copy_recs(xvdb source, xvdb destination, const char* classId, const char* objectId) {
@@ -96,10 +109,12 @@ short zvdf_copy_recs(xvdb source, xvdb destination, const char* classId, const c
   char sharedText[100];
   char modelId[32];
   short kind = 0;
+  MemberList members;
   {
     RecordHandle product(xvfindrec(source, classId, objectId, XV_FIND_EXACT));
     if (!product) return kNotFound;
     kind = FamilyKind(source, product.Get());
+    if (!ReadMembers(members, source, kind, classId, objectId)) return kMembersUnreadable;
     if (CopyRecord(source, destination, product.Get()) < 0) return kWriteFailed;
     CopyText(source, product.Get(), kSharedTextAttribute, sharedText, sizeof sharedText);
     char fullModelId[32];
@@ -107,7 +122,7 @@ short zvdf_copy_recs(xvdb source, xvdb destination, const char* classId, const c
     gwstrncpytrim(modelId, fullModelId, XV_OBJID_LEN);
   }
   if (!IsFamily(kind)) return 0;
-  return CopyMembers(source, destination, classId, objectId, sharedText, modelId);
+  return CopyMembers(source, destination, members.list, sharedText, modelId);
 }
 
 short zvdf_delete_recs(xvdb db, const char* classId, const char* objectId) {
@@ -118,14 +133,12 @@ short zvdf_delete_recs(xvdb db, const char* classId, const char* objectId) {
     if (!product) return kNotFound;
     kind = FamilyKind(db, product.Get());
   }
-  if (IsFamily(kind)) {
-    MemberList members;
-    const int count = zvfm_read(&members.list, db, classId, objectId);
-    for (int i = 0; i < count; ++i) {
-      zvfm_item item;
-      if (zvfm_get(&members.list, i, &item) != 0) continue;
-      if (xvdeleterec(db, members.list.classId, item.objectId) < 0) return kWriteFailed;
-    }
+  MemberList members;
+  if (!ReadMembers(members, db, kind, classId, objectId)) return kMembersUnreadable;
+  for (int i = 0; i < members.list.items.count; ++i) {
+    zvfm_item item;
+    if (zvfm_get(&members.list, i, &item) != 0) continue;
+    if (!Delete(db, members.list.classId, item.objectId)) return kWriteFailed;
   }
-  return xvdeleterec(db, classId, objectId) < 0 ? kWriteFailed : 0;
+  return Delete(db, classId, objectId) ? 0 : kWriteFailed;
 }

@@ -1,6 +1,7 @@
 // Copying whole products into another database and deleting them: a family
-// with its members and model records, a kind-2 family, a single product,
-// missing records and a destination that refuses writes.
+// with its members and model records, a kind-2 family, lists that name a
+// record twice or cannot be read, a single product, missing records and a
+// destination that refuses writes.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -118,7 +119,7 @@ TEST_F(RecordCopy, MissingRecordChangesNothing) {
   EXPECT_EQ(zvdf_copy_recs(source.Get(), destination.Get(), "OTP", "CF-*"), -1);
   EXPECT_EQ(RecordCount(destination.Get()), 0);
   EXPECT_EQ(zvdf_delete_recs(source.Get(), "ASD", "CF-999"), -1);
-  EXPECT_EQ(RecordCount(source.Get()), 12);
+  EXPECT_EQ(RecordCount(source.Get()), 17);
 }
 
 TEST_F(RecordCopy, RefusedWriteIsReportedNotSuccess) {
@@ -147,4 +148,46 @@ TEST_F(RecordCopy, DeletingAFamilyLeavesNoMemberButKeepsTheModels) {
   EXPECT_TRUE(Exists(db.Get(), "ASD", "CG-200"));
   EXPECT_TRUE(Exists(db.Get(), "ASD", "CS-SINGLE"));
   for (const char* model : {"SV-FAMILY", "SV-OWN", "SV-SINGLE"}) EXPECT_TRUE(Exists(db.Get(), "SVD", model)) << model;
+}
+
+// A kind-2 list may name a member twice or the family itself: every record
+// goes once, and one already deleted counts as deleted.
+TEST_F(RecordCopy, DeletingAFamilyWhoseListNamesARecordTwiceDeletesEachOnce) {
+  ASSERT_TRUE(CopyFileA(FixturePath("copies.zvd").c_str(), DestinationPath().c_str(), FALSE));
+  DatabaseHandle db = Open(DestinationPath(), XV_OPEN_WRITE);
+  ASSERT_GE(db.Get(), 0);
+  struct Case {
+    const char* family;
+    std::vector<const char*> records;  // the family and its members
+  };
+  const Case cases[] = {{"CD-TWICE", {"CD-TWICE", "CD-A", "CD-B"}}, {"CN-SELF", {"CN-SELF", "CN-A"}}};
+  int left = RecordCount(db.Get());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.family);
+    EXPECT_EQ(zvdf_delete_recs(db.Get(), "ASD", c.family), 0);
+    for (const char* rec : c.records) EXPECT_FALSE(Exists(db.Get(), "ASD", rec)) << rec;
+    left -= static_cast<int>(c.records.size());
+    EXPECT_EQ(RecordCount(db.Get()), left);
+  }
+}
+
+// A family whose member list cannot be read (its elements are not object
+// ids) is neither copied nor deleted on its own: both report it and change
+// nothing.
+TEST_F(RecordCopy, UnreadableMemberListCopiesAndDeletesNothing) {
+  const std::string odd = folder.file("odd.zvd");
+  ASSERT_TRUE(CopyFileA(FixturePath("odd-members.zvd").c_str(), odd.c_str(), FALSE));
+  DatabaseHandle db = Open(odd, XV_OPEN_WRITE);
+  ASSERT_GE(db.Get(), 0);
+  DatabaseHandle destination = Open(DestinationPath(), XV_OPEN_CREATE);
+  ASSERT_GE(destination.Get(), 0);
+  const int records = RecordCount(db.Get());
+  for (const char* family : {"ASD-FAM", "ASD-ONE"}) {
+    SCOPED_TRACE(family);
+    EXPECT_EQ(zvdf_copy_recs(db.Get(), destination.Get(), "ASD", family), -3);
+    EXPECT_EQ(RecordCount(destination.Get()), 0);
+    EXPECT_EQ(zvdf_delete_recs(db.Get(), "ASD", family), -3);
+    EXPECT_EQ(RecordCount(db.Get()), records);
+    EXPECT_TRUE(Exists(db.Get(), "ASD", family));
+  }
 }

@@ -69,6 +69,19 @@ TEST(ZvcaSound, PointCurveInterpolatesInAirflow) {
   for (float qv : {15.0f, 31.622776f, 70.0f}) ExpectBands(Lw(r, qv, 0), law(qv));
 }
 
+// The point curve's rows are used by their airflow alone, so rows measured
+// without a pressure give the same levels.
+TEST(ZvcaSound, PointCurveRowsNeedNoPressure) {
+  const auto law = [](double q) { return 30.0 + 50.0 * log10(q / 10.0); };
+  for (float rowPressure : {0.0f, 0.0005f}) {
+    SCOPED_TRACE(rowPressure);
+    FlowRecord r;
+    r.Duct(12, 160, 0, 10, 100, 1, 200).PressurePoint(10, 2).PressurePoint(100, 160);
+    for (float q : {10.0f, 100.0f, 31.622776f}) SoundRow(r, q, rowPressure, law(q));
+    for (float qv : {15.0f, 31.622776f, 70.0f}) ExpectBands(Lw(r, qv, 0), law(qv));
+  }
+}
+
 // The levels between two measured rows come from those two rows: rows at 10,
 // 20, 30 and 40 l/s, qv 25 between the rows at 20 and 30 l/s.
 TEST(ZvcaSound, LevelsComeFromTheNeighbouringRows) {
@@ -212,6 +225,9 @@ TEST(ZvcaSound, RefusedOperatingPointsAndTables) {
   noReference.Duct(10, 200, 0, 10, 120, 1, 100).SoundRow(10, 0.8f, 30).SoundRow(100, 80, 50);
   FlowRecord zeroRow;
   zeroRow.Duct(10, 200, 0, 10, 120, 1, 100).ReferencePoint(100, 80).SoundRow(10, 0, 30).SoundRow(100, 80, 50);
+  FlowRecord zeroPointRow;
+  zeroPointRow.Duct(12, 160, 0, 10, 100, 1, 200).PressurePoint(10, 2).PressurePoint(100, 160);
+  zeroPointRow.SoundRow(0, 1, 30).SoundRow(100, 80, 50);
   FlowRecord otherType;
   otherType.Duct(50, 200, 0, 10, 120, 1, 100).SoundRow(10, 1, 30).SoundRow(100, 80, 50);
   FlowRecord oneResistance;
@@ -235,6 +251,7 @@ TEST(ZvcaSound, RefusedOperatingPointsAndTables) {
       {"no airflow", curve, 0.0005f, 50, -1},     {"no flow data", none, 50, 50, -2},
       {"one row", oneRow, 50, 50, -3},            {"other type", otherType, 50, 50, -9},
       {"no curve pressure", noReference, 50, 50, -11}, {"row without pressure", zeroRow, 50, 50, -12},
+      {"point-curve row without airflow", zeroPointRow, 50, 50, -12},
       {"one resistance", oneResistance, 50, 50, -23}, {"damper row without airflow", zeroDamperRow, 50, 50, -22},
       {"one airflow", oneAirflow, 50, 50, -33},    {"box row without pressure", zeroBoxRow, 50, 50, -32},
       // A pressure at or below 0.001 Pa has no level: never a NaN.
