@@ -40,18 +40,17 @@ int Sign(const char* classId) {
 }
 
 void DrawOperatingPoint(HDC dc) {
-  float xmin, ymin, xmax, ymax;
-  zvdg_get_range(&xmin, &ymin, &xmax, &ymax);
-  if (!(xmin < zvdg.opqv && zvdg.opqv < xmax)) return;
+  zvdg_opmark mark = zvdg_operating_mark();
+  if (!mark.shown) return;
   dg_selection selection(dc);
   selection.select(zvdg.bluepen);
-  if (ymin < zvdg.opdp && zvdg.opdp < ymax) {
-    int x = zvdg_xpix(zvdg.opqv), y = zvdg_ypix(zvdg.opdp);
-    int r = zvdg.width / 50;
-    gwellipse(dc, x, y, r);
-    gwellipse(dc, x, y, r / 2);
-    gwellipse(dc, x, y, r / 4);
+  if (mark.circles) {
+    gwellipse(dc, mark.x, mark.y, mark.r);
+    gwellipse(dc, mark.x, mark.y, mark.r / 2);
+    gwellipse(dc, mark.x, mark.y, mark.r / 4);
   } else {
+    float xmin, ymin, xmax, ymax;
+    zvdg_get_range(&xmin, &ymin, &xmax, &ymax);
     zvdg_line(dc, zvdg.opqv, ymin, zvdg.opqv, ymax);
   }
 }
@@ -84,18 +83,45 @@ void zvdg_line(HDC dc, float x1, float y1, float x2, float y2) {
   dgcore_clipline(zvdg.core, dc, zvdg.xfactor * x1, zvdg.yfactor * y1, zvdg.xfactor * x2, zvdg.yfactor * y2);
 }
 
-bool zvdg_smooth_curve(HDC dc, int n, const float* xy, bool logarithmic) {
+namespace {
+void Keep(zvdg_curvepoints* drawn, float x, float y) {
+  if (!drawn || drawn->count >= kZvdgCurvePoints) return;
+  drawn->xy[2 * drawn->count] = x;
+  drawn->xy[2 * drawn->count + 1] = y;
+  ++drawn->count;
+}
+}  // namespace
+
+bool zvdg_smooth_curve(HDC dc, int n, const float* xy, bool logarithmic, zvdg_curvepoints* drawn) {
+  if (drawn) drawn->count = 0;
   if (gwcurve_init(n, xy, logarithmic, logarithmic, zvdg.resolution) != 0) return false;
   float x0, y0, x1, y1;
   if (gwcurve_first(&x0, &y0)) {
+    Keep(drawn, x0, y0);
     while (gwcurve_next(&x1, &y1)) {
       zvdg_line(dc, x0, y0, x1, y1);
+      Keep(drawn, x1, y1);
       x0 = x1;
       y0 = y1;
     }
   }
   gwcurve_free();
   return true;
+}
+
+zvdg_opmark zvdg_operating_mark() {
+  zvdg_opmark mark = {false, false, 0, 0, 0};
+  float xmin, ymin, xmax, ymax;
+  zvdg_get_range(&xmin, &ymin, &xmax, &ymax);
+  if (!(xmin < zvdg.opqv && zvdg.opqv < xmax)) return mark;
+  mark.shown = true;
+  mark.x = zvdg_xpix(zvdg.opqv);
+  if (ymin < zvdg.opdp && zvdg.opdp < ymax) {
+    mark.circles = true;
+    mark.y = zvdg_ypix(zvdg.opdp);
+    mark.r = zvdg.width / 50;
+  }
+  return mark;
 }
 
 int zvdg_xpix(float qv) { return dgcore_xpix(zvdg.core, zvdg.xfactor * qv); }

@@ -1,14 +1,13 @@
 // Flow/pressure diagram: sound-level isolines. Each sound row becomes a
 // working row (key, interpolation variable, band levels with the parameters'
-// corrections); the level is solved between neighbouring rows of a group.
+// corrections); the level is solved along the rows of a group in their order.
 #include <math.h>
-#include <stdio.h>
 
 #include "dg_selection.h"
 #include "zvca_basic.h"
 #include "zvca_param_apply.h"
 #include "zvca_pressure.h"
-#include "zvca_sound_pair.h"
+#include "zvdg_isoline_labels.h"
 #include "zvdg_state.h"
 
 namespace {
@@ -76,24 +75,6 @@ int LevelsOfRows(const zvdg_soundrow* rows, int n, float* levels) {
   return count;
 }
 
-class LabelWriter {
- public:
-  // The first label carries the caller's text after the level; the text is
-  // never used as a format.
-  void write(HDC dc, int x, int y, float level) {
-    char text[256];
-    if (first_ && zvdg.lpalabel[0])
-      snprintf(text, sizeof text, "%0.0f %s", level, zvdg.lpalabel);
-    else
-      snprintf(text, sizeof text, "%0.0f", level);
-    first_ = false;
-    gwtextout(dc, x, y, "%s", text);
-  }
-
- private:
-  bool first_ = true;
-};
-
 void SelectIsolineTools(dg_selection& selection) {
   selection.select(zvdg.redpen);
   selection.select(zvdg.font);
@@ -102,11 +83,11 @@ void SelectIsolineTools(dg_selection& selection) {
 }
 
 // Circle and label of a level on a fixed curve.
-void Mark(HDC dc, LabelWriter& labels, float q, float p, float level) {
+void Mark(HDC dc, zvdg_isoline_labels& labels, float q, float p, float level) {
   if (!zvdg_plottable(q, p)) return;
   int x = zvdg_xpix(q), y = zvdg_ypix(p);
   gwellipse(dc, x, y, zvdg.width / 100);
-  labels.write(dc, x + zvdg.width / 100, y, level);
+  labels.writeBeside(x, y, zvdg.width / 100, level);
 }
 
 bool InRange(float q, float p) {
@@ -115,25 +96,28 @@ bool InRange(float q, float p) {
   return xmin <= q && q <= xmax && ymin <= p && p <= ymax;
 }
 
-bool LabelPlace(float x, float y, bool checkX) {
-  float xmin, ymin, xmax, ymax;
-  zvdg_get_range(&xmin, &ymin, &xmax, &ymax);
-  return (!checkX || x < xmax) && ymin < y && y < ymax;
-}
-
-void WriteAt(HDC dc, LabelWriter& labels, float q, float p, float level) {
-  labels.write(dc, zvdg_xpix(q) + zvdg.width / 200, zvdg_ypix(p), level);
+// The label of a level on its isoline: right of one of the curve's points,
+// the first in the curve's order that leaves it clear.
+void LabelCurve(zvdg_isoline_labels& labels, const zvdg_curvepoints& curve, float level) {
+  POINT places[kZvdgCurvePoints];
+  int n = 0;
+  for (int i = 0; i < curve.count; ++i) {
+    float q = curve.xy[2 * i], p = curve.xy[2 * i + 1];
+    if (zvdg_plottable(q, p)) places[n++] = POINT{zvdg_xpix(q) + zvdg.width / 200, zvdg_ypix(p)};
+  }
+  labels.write(places, n, level);
 }
 
 // Isolines across groups: one point per group and level, a smooth curve
 // through them. at(g, p) gives the group's airflow at pressure p.
 template <typename AirflowAt>
-void GroupIsolines(HDC dc, const zvdg_soundrow* rows, int n, int groups, AirflowAt at, bool labelFirstToo) {
+void GroupIsolines(HDC dc, const zvdg_soundrow* rows, int n, int groups, AirflowAt at) {
   float levels[kMaxLevels];
   int levelCount = LevelsOfRows(rows, n, levels);
   dg_selection selection(dc);
   SelectIsolineTools(selection);
-  LabelWriter labels;
+  zvdg_isoline_labels labels(dc);
+  zvdg_curvepoints curve;
   for (int l = 0; l < levelCount; ++l) {
     float xy[2 * kMaxGroups];
     int points = 0;
@@ -154,36 +138,27 @@ void GroupIsolines(HDC dc, const zvdg_soundrow* rows, int n, int groups, Airflow
       ++points;
     }
     if (!reached) continue;
-    if (!zvdg_smooth_curve(dc, points, xy, true)) return;
-    float xl = xy[2 * points - 2], yl = xy[2 * points - 1];
-    if (LabelPlace(xl, yl, labelFirstToo))
-      WriteAt(dc, labels, xl, yl, levels[l]);
-    else if (labelFirstToo && LabelPlace(xy[0], xy[1], true))
-      WriteAt(dc, labels, xy[0], xy[1], levels[l]);
+    if (!zvdg_smooth_curve(dc, points, xy, true, &curve)) return;
+    LabelCurve(labels, curve, levels[l]);
   }
 }
 }  // namespace
 
 float zvdg_solve_level(int n, const zvdg_soundrow* rows, float level, short group) {
-  int first = 0;
-  while (first < n && rows[first].group != group) ++first;
-  if (first >= n) return 0;
-  int last = first;
-  while (last + 1 < n && rows[last + 1].group == group) ++last;
-  if (first == last) return 0;
-  // The rows whose levels neighbour the level, by the same rule as the sound
-  // power's rows neighbour an operating point.
-  float levels[kMaxRows];
-  int count = last - first + 1;
-  for (int r = 0; r < count; ++r) levels[r] = RowLevel(rows[first + r]);
-  int lower, upper;
-  if (!zvca_sound_pair(levels, count, level, &lower, &upper)) return 0;
-  if (lower == upper) return rows[first + lower].x;  // a row at the level itself
-  const zvdg_soundrow& a = rows[first + lower];
-  const zvdg_soundrow& b = rows[first + upper];
+  int i = 0;
+  while (i < n && rows[i].group != group) ++i;
+  if (i >= n) return 0;
+  int j = i;
+  while (j + 1 < n && rows[j + 1].group == group) ++j;
+  if (i == j) return 0;
+  // The walk goes by position, not by level: on while the next row (short of
+  // the group's last) stays below the level.
+  while (i < j - 1 && RowLevel(rows[i + 1]) < level) ++i;
+  const zvdg_soundrow& a = rows[i];
+  const zvdg_soundrow& b = rows[i + 1];
   float lo, hi;
-  if (!(level > levels[lower])) {
-    // Below the group's rows: step down a decade at a time.
+  if (!(level > RowLevel(a))) {
+    // Not above the first row of the pair: step down a decade at a time.
     hi = lo = a.x;
     bool found = false;
     do {
@@ -195,8 +170,8 @@ float zvdg_solve_level(int n, const zvdg_soundrow* rows, float level, short grou
       hi = lo;
     } while (lo >= 0.01f);
     if (!found) return 0;
-  } else if (levels[upper] < level) {
-    // Above them: double until the level is passed.
+  } else if (RowLevel(b) < level) {
+    // Above the second: double until the level is passed.
     lo = hi = b.x;
     bool found = false;
     do {
@@ -231,7 +206,7 @@ void zvdg_isolines_k(HDC dc) {
   dg_selection selection(dc);
   SelectIsolineTools(selection);
   selection.select(GetStockObject(LTGRAY_BRUSH));
-  LabelWriter labels;
+  zvdg_isoline_labels labels(dc);
   float c0 = rows[0].key;
   for (float level : kFixedLevels) {
     float p = zvdg_solve_level(n, rows, level, 0);
@@ -249,7 +224,7 @@ void zvdg_isolines_points(HDC dc) {
   dg_selection selection(dc);
   SelectIsolineTools(selection);
   selection.select(GetStockObject(LTGRAY_BRUSH));
-  LabelWriter labels;
+  zvdg_isoline_labels labels(dc);
   for (float level : kFixedLevels) {
     float q = zvdg_solve_level(n, rows, level, 0);
     if (q < kTinySolution) continue;
@@ -277,7 +252,7 @@ void zvdg_isolines_dampers(HDC dc) {
     rows[r].group = static_cast<short>(groups - 1);
     ++rowsInGroup;
   }
-  GroupIsolines(dc, rows, n, groups, [&](int g, float p) { return sqrtf(p / factors[g]); }, true);
+  GroupIsolines(dc, rows, n, groups, [&](int g, float p) { return sqrtf(p / factors[g]); });
 }
 
 void zvdg_isolines_flows(HDC dc) {
@@ -291,5 +266,5 @@ void zvdg_isolines_flows(HDC dc) {
       airflows[groups++] = rows[r].key;
     rows[r].group = static_cast<short>(groups - 1);
   }
-  GroupIsolines(dc, rows, n, groups, [&](int g, float) { return airflows[g]; }, false);
+  GroupIsolines(dc, rows, n, groups, [&](int g, float) { return airflows[g]; });
 }

@@ -50,9 +50,26 @@ void zvdg_clear_state();
 // at or below 0 on a logarithmic axis is not plottable.
 bool zvdg_plottable(float qv, float dp);
 void zvdg_line(HDC dc, float x1, float y1, float x2, float y2);
+// The points of a smooth curve as it was drawn, x and y pairs in base units:
+// at most 19 segments (20 groups) of 2^6 points each and the first point.
+const int kZvdgCurvePoints = 19 * 64 + 1;
+struct zvdg_curvepoints {
+  int count;
+  float xy[2 * kZvdgCurvePoints];
+};
 // A smooth curve through n points (x, y pairs) at the state's resolution,
-// on linear or logarithmic axes; false when it cannot be prepared.
-bool zvdg_smooth_curve(HDC dc, int n, const float* xy, bool logarithmic);
+// on linear or logarithmic axes; false when it cannot be prepared. When
+// drawn is given it receives the curve's points.
+bool zvdg_smooth_curve(HDC dc, int n, const float* xy, bool logarithmic, zvdg_curvepoints* drawn = nullptr);
+// How the operating point is shown in the current layout (device units):
+// circles of radius r around (x, y), a vertical line at x through the plot,
+// or not at all.
+struct zvdg_opmark {
+  bool shown;
+  bool circles;
+  int x, y, r;
+};
+zvdg_opmark zvdg_operating_mark();
 int zvdg_xpix(float qv);
 int zvdg_ypix(float dp);
 void zvdg_get_range(float* xmin, float* ymin, float* xmax, float* ymax);

@@ -61,6 +61,54 @@ TEST(ZvdgHelpers, NiceStep) {
   EXPECT_EQ(step, 5.0f);
 }
 
+// The solver walks a group's rows in their order: it stops before the first
+// row (after the group's first) whose level reaches the target and
+// interpolates between that row and the one before it, also where the levels
+// do not rise. Every band of a row is at one level, so the A-weighted level
+// between two rows is linear in log x and each expected x is worked out by
+// hand: x = xa * (xb / xa) ^ ((L - La) / (Lb - La)).
+TEST(ZvdgSolveLevel, WalksTheGroupByPosition) {
+  float zero[8] = {};
+  const float offset = zvca_LpA(zero);  // A-weighted level of bands all at 0 dB
+  struct Row {
+    short group;
+    float x, level;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Row> rows;
+    float level;
+    short group;
+    double x;  // 0: no solution
+  };
+  const Case cases[] = {
+      {"a falling level inside the rows", {{0, 10, 30}, {0, 20, 28}, {0, 40, 40}}, 35, 0, 20 * pow(2.0, 7.0 / 12)},
+      {"a high first row", {{0, 10, 40}, {0, 20, 30}, {0, 40, 45}}, 35, 0, 20 * pow(2.0, 5.0 / 15)},
+      {"rising rows", {{0, 10, 20}, {0, 20, 25}, {0, 40, 30}, {0, 80, 40}}, 35, 0, 40 * pow(2.0, 0.5)},
+      {"above every row", {{0, 100, 30}, {0, 200, 40}}, 45, 0, 100 * pow(2.0, 1.5)},
+      {"below every row", {{0, 100, 30}, {0, 200, 40}}, 25, 0, 100 * pow(2.0, -0.5)},
+      {"the second group", {{0, 10, 50}, {0, 20, 60}, {1, 10, 30}, {1, 20, 28}, {1, 40, 40}}, 35, 1,
+       20 * pow(2.0, 7.0 / 12)},
+      {"a group of one row", {{0, 10, 30}, {1, 20, 40}, {1, 40, 50}}, 35, 0, 0},
+      {"no such group", {{0, 10, 30}, {0, 20, 40}}, 35, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<zvdg_soundrow> rows(c.rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+      rows[r].group = c.rows[r].group;
+      rows[r].key = 0;
+      rows[r].x = c.rows[r].x;
+      for (float& band : rows[r].lw) band = c.rows[r].level - offset;
+    }
+    float x = zvdg_solve_level(static_cast<int>(rows.size()), rows.data(), c.level, c.group);
+    if (c.x == 0)
+      EXPECT_EQ(x, 0.0f);
+    else
+      EXPECT_NEAR(x, c.x, c.x * 0.01);  // the solver stops within 0.1 dB
+  }
+}
+
 TEST(ZvdgSettings, ParameterSlots) {
   zvdg_reset_parameters();
   zvdg_set_parameter("G", "  2  ");
