@@ -17,7 +17,9 @@
 #include "resource.h"
 
 #include "BenchClock.h"
+#include "BenchFolder.h"
 #include "BenchRecords.h"
+#include "BenchRegistry.h"
 #include "Store.h"
 
 #include <windows.h>
@@ -32,13 +34,6 @@
 using namespace velmo;
 
 namespace {
-
-std::string ProgramFolder() {
-  char path[MAX_PATH] = "";
-  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder(path, n < MAX_PATH ? n : 0);
-  return folder.substr(0, folder.find_last_of('\\') + 1);
-}
 
 // Copies the sample's wall hood model, so the generated hoods draw as the real ones do.
 std::vector<uint8_t> SampleModel(const char* id) {
@@ -121,25 +116,6 @@ struct Timing {
     for (double v : ms) sum += v;
     return ms.empty() ? 0 : sum / ms.size();
   }
-};
-
-// Settings read and written by the app go to a key of the bench's own.
-class PrivateRegistry {
- public:
-  PrivateRegistry() {
-    path_ = "Software\\KerloBench\\" + std::to_string(GetCurrentProcessId());
-    RegCreateKeyExA(HKEY_CURRENT_USER, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_, nullptr);
-    RegOverridePredefKey(HKEY_CURRENT_USER, key_);
-  }
-  ~PrivateRegistry() {
-    RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
-    RegCloseKey(key_);
-    RegDeleteTreeA(HKEY_CURRENT_USER, path_.c_str());
-  }
-
- private:
-  std::string path_;
-  HKEY key_ = nullptr;
 };
 
 void CopyText(char (&field)[KERLO_DIM_SIZE], const char* text) { snprintf(field, sizeof field, "%s", text); }

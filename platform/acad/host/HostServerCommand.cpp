@@ -1,7 +1,9 @@
 // HOSTSRV START [options] starts the host product's automation server
 // (platform/hostsrv, TarnComSrv.exe beside the host) with the server's own
 // options, the files after --record and --state taken relative to the script;
-// HOSTSRV STOP ends it. A server still running when the script ends is stopped.
+// HOSTSRV STOP ends it. START fails while a server runs, this script's own or
+// another's. A server still running when the script ends is stopped, and a
+// server ends by itself when the host that started it is killed.
 #include "HostSession.h"
 #include "HostServerProcess.h"
 
@@ -23,6 +25,11 @@ void Session::hostServer(const std::vector<std::string>& args, const Line& line)
   }
   if (action != "start") {
     Fail(line.where + ": HOSTSRV knows START and STOP");
+    return;
+  }
+  if (hostServer_ && hostServer_->Running()) {
+    Fail(line.where + ": HOSTSRV START: a host server is already running (process " +
+         std::to_string(hostServer_->ProcessId()) + "); HOSTSRV STOP ends it");
     return;
   }
   StopHostServer(hostServer_);

@@ -1,5 +1,7 @@
 #include "HostServerProcess.h"
 
+#include "HostProcesses.h"
+
 #include <stdio.h>
 
 namespace {
@@ -40,6 +42,10 @@ std::wstring BesideThisProgram(const wchar_t* name) {
   return cut == std::wstring::npos ? name : folder.substr(0, cut + 1) + name;
 }
 
+std::string AlreadyRunning(DWORD processId) {
+  return "a host server is already running (process " + std::to_string(processId) + ")";
+}
+
 }  // namespace
 
 HostServerProcess::~HostServerProcess() { Stop(); }
@@ -57,6 +63,12 @@ std::wstring HostServerProcess::CommandLine(const std::wstring& exePath, const s
 bool HostServerProcess::Start(const std::vector<std::string>& options, std::string& error,
                               const std::wstring& exePath) {
   Stop();
+  // Its objects and ProgIDs are machine-wide: a second server would leave
+  // the clients talking to whichever the system finds first.
+  if (DWORD other = FindHostServerProcess()) {
+    error = AlreadyRunning(other);
+    return false;
+  }
   std::wstring exe = exePath.empty() ? BesideThisProgram(L"TarnComSrv.exe") : exePath;
   wchar_t eventName[80];
   swprintf(eventName, 80, L"Local\\TarnComSrvReady-%lu-%lu", GetCurrentProcessId(), GetTickCount());
@@ -92,7 +104,9 @@ bool HostServerProcess::Start(const std::vector<std::string>& options, std::stri
   if (which == WAIT_OBJECT_0 + 1) {
     DWORD code = 0;
     GetExitCodeProcess(process_, &code);
-    error = "TarnComSrv.exe ended before it was ready (exit code " + std::to_string(code) + ")";
+    error = code == kHostServerExitAlreadyRunning
+                ? AlreadyRunning(FindHostServerProcess(processId_))
+                : "TarnComSrv.exe ended before it was ready (exit code " + std::to_string(code) + ")";
   } else {
     error = "TarnComSrv.exe was not ready in time";
   }

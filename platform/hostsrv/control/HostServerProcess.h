@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// TarnComSrv.exe's exit code when another server runs already.
+enum { kHostServerExitAlreadyRunning = 3 };
+
 class HostServerProcess {
 public:
   HostServerProcess() = default;
@@ -22,7 +25,9 @@ public:
   // Starts the server with the options (UTF-8, see platform/hostsrv/README.md)
   // and waits until it has registered itself and its objects. exePath empty:
   // TarnComSrv.exe beside the running program. false with a message when it
-  // could not be started, ended early or did not get ready in time.
+  // could not be started, ended early or did not get ready in time, and when
+  // a server runs already (any, this one's own is stopped first). The server
+  // ends by itself when the process that started it ends.
   bool Start(const std::vector<std::string>& options, std::string& error, const std::wstring& exePath = L"");
   // Asks the server to end (it revokes its objects first), waits for it and
   // ends it by force after timeoutMs. The exit code; -1 when none ran.

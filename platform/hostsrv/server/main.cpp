@@ -1,10 +1,13 @@
 // TarnComSrv.exe: the stand-in of the HVAC host product's automation server,
 // a process of its own as the host product is. It registers its type library,
 // ProgIDs and running objects, answers calls on its apartment's message loop
-// and ends on WM_QUIT posted to its main thread (HostServerProcess::Stop).
+// and ends on WM_QUIT posted to its main thread (HostServerProcess::Stop) or
+// when the process that started it ends.
 #include "DrawingObject.h"
 #include "HostServer.h"
+#include "HostServerProcess.h"
 #include "Registration.h"
+#include "ServerLifetime.h"
 #include "ServerOptions.h"
 #include "TarnvikObject.h"
 
@@ -50,6 +53,13 @@ struct Apartment {
 };
 
 int Serve(const ServerConfig& config) {
+  SingleServer single;
+  if (!single.Alone()) {
+    fprintf(stderr, "TarnComSrv: another host server is running\n");
+    return kHostServerExitAlreadyRunning;
+  }
+  StarterProcess starter;
+  if (starter.Ended()) return 0;  // nobody left to serve
   Apartment apartment;
   if (FAILED(apartment.hr)) return Fail("COM cannot be initialised", apartment.hr);
   HRESULT hr = RegisterTypeLibrary(OwnPath());
@@ -70,11 +80,7 @@ int Serve(const ServerConfig& config) {
       code = Fail("TarnComSrv.Tarnvik cannot be registered as running", hr);
     } else {
       SignalReady(config.readyEvent);
-      MSG message;
-      while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-      }
+      RunMessageLoop(starter);
     }
   }
   // Clients that still hold proxies see the server gone, not a dead object.

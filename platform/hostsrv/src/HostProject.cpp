@@ -1,9 +1,11 @@
 #include "HostProject.h"
 
 #include "BinaryVariables.h"
-#include "ModelItems.h"
+#include "StateRecords.h"
 
 #include <stdio.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,20 +22,10 @@ int SystemIndex(const std::string& path, const char* field) {
   return path == canonical ? index : -1;
 }
 
-std::string Hex(const std::vector<uint8_t>& bytes) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string text;
-  text.reserve(bytes.size() * 2);
-  for (uint8_t b : bytes) {
-    text += digits[b >> 4];
-    text += digits[b & 15];
-  }
-  return text;
-}
-
 }  // namespace
 
 HostProject::HostProject(const ServerConfig& config) : config_(config) {
+  state_.Append(StateText::kSystems, RecordLines(SystemRecords(SystemCount(), config_.systems)));
   for (const ConfiguredPoint& p : config.points) {
     StoredValue value;
     value.objectId = p.objectId;
@@ -46,9 +38,14 @@ HostProject::HostProject(const ServerConfig& config) : config_(config) {
 
 double HostProject::SystemCount() const { return config_.hasCount ? config_.count : (double)config_.systems.size(); }
 
+const StoredValue* HostProject::Find(const std::string& objectId, const std::string& path) const {
+  auto found = valueIndex_.find({objectId, path});
+  return found == valueIndex_.end() ? nullptr : &values_[found->second];
+}
+
 bool HostProject::ReadNumber(const std::string& objectId, const std::string& path, double& value) const {
-  for (const StoredValue& v : values_)
-    if (v.kind == StoredValue::Number && v.objectId == objectId && v.path == path) return value = v.number, true;
+  const StoredValue* v = Find(objectId, path);
+  if (v && v->kind == StoredValue::Number) return value = v->number, true;
   if (!objectId.empty()) return false;
   if (path == kCountPath) return value = SystemCount(), true;
   int index = SystemIndex(path, "ID");
@@ -58,8 +55,8 @@ bool HostProject::ReadNumber(const std::string& objectId, const std::string& pat
 }
 
 bool HostProject::ReadText(const std::string& objectId, const std::string& path, std::string& value) const {
-  for (const StoredValue& v : values_)
-    if (v.kind == StoredValue::Text && v.objectId == objectId && v.path == path) return value = v.text, true;
+  const StoredValue* v = Find(objectId, path);
+  if (v && v->kind == StoredValue::Text) return value = v->text, true;
   if (!objectId.empty()) return false;
   int index = SystemIndex(path, "Name");
   if (index < 0 || index >= (int)config_.systems.size()) return false;
@@ -69,102 +66,89 @@ bool HostProject::ReadText(const std::string& objectId, const std::string& path,
 
 bool HostProject::ReadPoint(const std::string& objectId, const std::string& path, double& x, double& y,
                             double& z) const {
-  for (const StoredValue& v : values_) {
-    if (v.kind != StoredValue::Point || v.objectId != objectId || v.path != path) continue;
-    x = v.x, y = v.y, z = v.z;
-    return true;
-  }
-  return false;
+  const StoredValue* v = Find(objectId, path);
+  if (!v || v->kind != StoredValue::Point) return false;
+  x = v->x, y = v->y, z = v->z;
+  return true;
 }
 
 bool HostProject::Knows(const std::string& objectId) const {
-  if (objectId.empty()) return true;
-  for (const HostPart& part : parts_)
-    if (part.id == objectId) return true;
-  for (const StoredValue& v : values_)
-    if (v.objectId == objectId) return true;
-  return false;
+  return objectId.empty() || partIndex_.count(objectId) || valuesPerObject_.count(objectId);
 }
 
 void HostProject::Store(const StoredValue& value) {
-  for (StoredValue& v : values_) {
-    if (v.objectId == value.objectId && v.path == value.path) {
-      v = value;
-      return;
-    }
+  auto found = valueIndex_.find({value.objectId, value.path});
+  if (found != valueIndex_.end()) {
+    values_[found->second] = value;
+    state_.Replace(StateText::kValues, found->second, RecordLines({ValueRecord(value)}));
+    return;
   }
+  valueIndex_[{value.objectId, value.path}] = values_.size();
+  ++valuesPerObject_[value.objectId];
   values_.push_back(value);
+  state_.Append(StateText::kValues, RecordLines({ValueRecord(value)}));
 }
 
-HostPart& HostProject::CreatePart(const std::string& request) {
+const HostPart& HostProject::CreatePart(const std::string& request) {
   HostPart part;
   part.id = "P" + std::to_string(parts_.size() + 1);
   part.request = request;
+  partIndex_[part.id] = parts_.size();
   parts_.push_back(part);
+  state_.Append(StateText::kParts, RecordLines(PartRecords(part)));
   return parts_.back();
 }
 
-HostPart* HostProject::FindPart(const std::string& id) {
-  for (HostPart& part : parts_)
-    if (part.id == id) return &part;
-  return nullptr;
+const HostPart* HostProject::FindPart(const std::string& id) const {
+  auto found = partIndex_.find(id);
+  return found == partIndex_.end() ? nullptr : &parts_[found->second];
+}
+
+bool HostProject::AttachGeometry(const std::string& partId, int number, const BinaryVariable& variable) {
+  auto found = partIndex_.find(partId);
+  if (found == partIndex_.end()) return false;
+  HostPart& part = parts_[found->second];
+  part.geometry.attached = true;
+  part.geometry.binvar = number;
+  part.geometry.complete = variable.Complete();
+  part.geometry.bytes = variable.bytes;
+  state_.Replace(StateText::kParts, found->second, RecordLines(PartRecords(part)));
+  return true;
+}
+
+void HostProject::AddProductData(const std::string& request) {
+  state_.Append(StateText::kProductData, RecordLines({ProductDataRecord(productData_.size(), request)}));
+  productData_.push_back(request);
+}
+
+void HostProject::NoteVariable(const BinaryVariables& variables, int number) {
+  auto at = std::lower_bound(noted_.begin(), noted_.end(), number);
+  const size_t index = at - noted_.begin();
+  const bool listed = at != noted_.end() && *at == number;
+  const BinaryVariable* variable = variables.Find(number);
+  if (!variable) {
+    if (!listed) return;
+    noted_.erase(at);
+    state_.Erase(StateText::kVariables, index);
+    return;
+  }
+  std::string lines = RecordLines({VariableRecord(number, *variable)});
+  if (listed) {
+    state_.Replace(StateText::kVariables, index, std::move(lines));
+  } else {
+    noted_.insert(at, number);
+    state_.Insert(StateText::kVariables, index, std::move(lines));
+  }
 }
 
 std::vector<HostRecord> HostProject::StateRecords(const BinaryVariables& variables) const {
-  std::vector<HostRecord> records;
-  HostRecord count;
-  count.kind = "systems";
-  count.AddNumber("count", SystemCount());
-  records.push_back(count);
-  for (size_t i = 0; i < config_.systems.size(); ++i) {
-    HostRecord r;
-    r.kind = "system";
-    r.Add("index", (long long)i).AddNumber("id", config_.systems[i].id).Add("name", config_.systems[i].name);
-    records.push_back(r);
-  }
+  std::vector<HostRecord> records = SystemRecords(SystemCount(), config_.systems);
   for (const HostPart& part : parts_) {
-    HostRecord r;
-    r.kind = "part";
-    r.Add("id", part.id).Add("request", part.request);
-    records.push_back(r);
-    if (!part.geometry.attached) continue;
-    std::vector<ModelItem> items = ModelItemsOf(part.geometry.bytes);
-    HostRecord g;
-    g.kind = "geometry";
-    g.Add("part", part.id).Add("binvar", (long long)part.geometry.binvar);
-    g.Add("size", (long long)part.geometry.bytes.size()).Add("complete", part.geometry.complete ? "1" : "0");
-    g.Add("items", (long long)items.size());
-    records.push_back(g);
-    for (size_t i = 0; i < items.size(); ++i) {
-      HostRecord item;
-      item.kind = "item";
-      item.Add("part", part.id).Add("index", (long long)i);
-      item.Add("code", (long long)items[i].code).Add("pen", (long long)items[i].pen);
-      item.AddNumber("x", items[i].x).AddNumber("y", items[i].y).AddNumber("z", items[i].z);
-      records.push_back(item);
-    }
+    std::vector<HostRecord> own = PartRecords(part);
+    records.insert(records.end(), own.begin(), own.end());
   }
-  for (const StoredValue& v : values_) {
-    HostRecord r;
-    r.kind = "value";
-    r.Add("objectId", v.objectId).Add("path", v.path);
-    if (v.kind == StoredValue::Text) r.Add("text", v.text);
-    else if (v.kind == StoredValue::Number) r.AddNumber("number", v.number);
-    else r.AddNumber("x", v.x).AddNumber("y", v.y).AddNumber("z", v.z);
-    records.push_back(r);
-  }
-  for (size_t i = 0; i < productData_.size(); ++i) {
-    HostRecord r;
-    r.kind = "productdata";
-    r.Add("index", (long long)i).Add("request", productData_[i]);
-    records.push_back(r);
-  }
-  for (const auto& entry : variables.All()) {
-    HostRecord r;
-    r.kind = "binvar";
-    r.Add("number", (long long)entry.first).Add("size", (long long)entry.second.bytes.size());
-    r.Add("complete", entry.second.Complete() ? "1" : "0").Add("bytes", Hex(entry.second.bytes));
-    records.push_back(r);
-  }
+  for (const StoredValue& v : values_) records.push_back(ValueRecord(v));
+  for (size_t i = 0; i < productData_.size(); ++i) records.push_back(ProductDataRecord(i, productData_[i]));
+  for (const auto& entry : variables.All()) records.push_back(VariableRecord(entry.first, entry.second));
   return records;
 }

@@ -55,7 +55,7 @@ std::string HresultText(HRESULT hr) {
 
 HostServer::HostServer(const ServerConfig& config)
     : config_(config), project_(config), files_(config.recordPath, config.statePath) {
-  files_.WriteState(project_.StateRecords(variables_));
+  files_.WriteState(project_.State());
 }
 
 CallResult HostServer::Refuse(int result, const std::string& message) {
@@ -104,7 +104,7 @@ CallResult HostServer::Run(HostRecord call, const std::string& key, Output outpu
     }
   }
   files_.AppendCall(call);
-  if (changes) files_.WriteState(project_.StateRecords(variables_));
+  if (changes) files_.WriteState(project_.State());
   return r;
 }
 
@@ -187,15 +187,11 @@ CallResult HostServer::SetDoubleValue(const TextArg& objectId, const TextArg& pa
     if (!project_.Knows(objectId.text)) return Refuse(kHostResultNotFound, "No object '" + objectId.text + "'");
     if (path.text == kBinVarPath) {
       // The part takes a copy of the variable now: the client frees it next.
-      HostPart* part = project_.FindPart(objectId.text);
       int number = (int)value;
       const BinaryVariable* variable = variables_.Find(number);
-      if (!part) return Refuse(kHostResultNotFound, "'" + objectId.text + "' is not a part");
+      if (!project_.FindPart(objectId.text)) return Refuse(kHostResultNotFound, "'" + objectId.text + "' is not a part");
       if (!variable) return Refuse(kHostResultNotFound, "Binary variable " + std::to_string(number) + " is not allocated");
-      part->geometry.attached = true;
-      part->geometry.binvar = number;
-      part->geometry.complete = variable->Complete();
-      part->geometry.bytes = variable->bytes;
+      project_.AttachGeometry(objectId.text, number, *variable);
     }
     StoredValue stored;
     stored.objectId = objectId.text;
@@ -249,6 +245,7 @@ CallResult HostServer::AllocBinVar(int number, int size) {
   call.Add("number", (long long)number).Add("size", (long long)size);
   return Run(call, std::to_string(number), Output::None, true, [&] {
     std::string problem = variables_.Alloc(number, size);
+    if (problem.empty()) project_.NoteVariable(variables_, number);
     return problem.empty() ? CallResult() : Refuse(kHostResultInvalid, problem);
   });
 }
@@ -259,6 +256,7 @@ CallResult HostServer::WriteBinVar(int number, int offset, const TextArg& chunk)
   AddText(call, "chunk", chunk);
   return Run(call, std::to_string(offset), Output::None, true, [&] {
     std::string problem = variables_.Write(number, offset, chunk.text);
+    if (problem.empty()) project_.NoteVariable(variables_, number);
     return problem.empty() ? CallResult() : Refuse(kHostResultInvalid, problem);
   });
 }
@@ -268,6 +266,7 @@ CallResult HostServer::FreeBinVar(int number) {
   call.Add("number", (long long)number);
   return Run(call, std::to_string(number), Output::None, true, [&] {
     std::string problem = variables_.Free(number);
+    if (problem.empty()) project_.NoteVariable(variables_, number);
     return problem.empty() ? CallResult() : Refuse(kHostResultNotFound, problem);
   });
 }

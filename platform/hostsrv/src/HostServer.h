@@ -63,6 +63,9 @@ public:
 
   const HostProject& Project() const { return project_; }
   const BinaryVariables& Variables() const { return variables_; }
+  // Bytes the last call wrote into the state file: its records from the
+  // first one that changed.
+  size_t LastStateWrite() const { return files_.LastStateBytes(); }
 
 private:
   enum class Output { None, Version, Text, Number, Point };

@@ -2,15 +2,44 @@
 // binary variables handed to parts, injected failures, the last message, and
 // what the record and state files say.
 #include "HostServer.h"
+#include "StateRecords.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <string.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
 TextArg T(const std::string& text) { return {text, (unsigned)text.size() + 1}; }
+
+const char kBinVar[] = "/Part/Geometry/Source[0]/fk_model/binvar";
+
+// Model items as a client writes them: code 1, pen 2, x the item's index.
+std::string ItemsHex(int count) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string hex;
+  for (int i = 0; i < count; ++i) {
+    unsigned char item[28] = {1, 0, 2, 0};
+    double x = i;
+    memcpy(item + 4, &x, 8);
+    for (unsigned char b : item) hex += std::string(1, digits[b >> 4]) + digits[b & 15];
+  }
+  return hex;
+}
+
+// A part with count model items as its geometry, through binary variable 1.
+void AddPartWithGeometry(HostServer& server, int count) {
+  const std::string id = server.SendPartRequest(T("<CreatePart/>")).text;
+  server.AllocBinVar(1, 28 * count);
+  server.WriteBinVar(1, 0, T(ItemsHex(count)));
+  server.SetDoubleValue(T(id), T(kBinVar), 1);
+  server.FreeBinVar(1);
+}
 
 class HostServerTest : public testing::Test {
 protected:
@@ -151,6 +180,69 @@ TEST_F(HostServerTest, InjectedRepliesAnswerSuccessWithTheTestsOutput) {
   EXPECT_EQ(calls[0].Get("injected"), "1");
   EXPECT_EQ(calls[0].Get("out.text"), "");
   EXPECT_EQ(calls[2].Get("injected"), "1");
+}
+
+TEST_F(HostServerTest, TheStateFileReadsAsTheWholeStateAfterEveryCall) {
+  ServerConfig config = Config();
+  config.points.push_back({"2A4", "/Part/Position/WCS", 1, 2, 3});
+  HostServer server(config);
+  using Step = std::function<void()>;
+  const std::vector<std::pair<const char*, Step>> steps = {
+      {"a part", [&] { server.SendPartRequest(T("<CreatePart><Part>first</Part></CreatePart>")); }},
+      {"another part", [&] { server.SendPartRequest(T("<CreatePart/>")); }},
+      {"a value", [&] { server.SetStringValue(T("P1"), T("/Part/Package/PartList"), T("P1 P2")); }},
+      {"a number", [&] { server.SetDoubleValue(T(""), T("/Project/Height"), 2.5); }},
+      {"a value shortened", [&] { server.SetStringValue(T("P1"), T("/Part/Package/PartList"), T("P1")); }},
+      {"a configured point moved", [&] { server.SetPointValue(T("2A4"), T("/Part/Position/WCS"), 4, 5, 6); }},
+      {"a value turned into a number", [&] { server.SetDoubleValue(T("P1"), T("/Part/Package/PartList"), 7); }},
+      {"variables allocated out of order",
+       [&] {
+         server.AllocBinVar(3, 56);
+         server.AllocBinVar(2, 10241);
+       }},
+      {"a variable written in part", [&] { server.WriteBinVar(3, 0, T(ItemsHex(1))); }},
+      {"a chunk refused", [&] { server.WriteBinVar(3, 5, T("00")); }},
+      {"geometry of the first part", [&] { server.SetDoubleValue(T("P1"), T(kBinVar), 3); }},
+      {"the first variable freed", [&] { server.FreeBinVar(2); }},
+      {"product data", [&] { server.ManageProductDataRequest(T("<ManageProductData>a\tb</ManageProductData>")); }},
+      {"geometry replaced", [&] { server.SetDoubleValue(T("P1"), T(kBinVar), 3); }},
+      {"a part after it", [&] { AddPartWithGeometry(server, 3); }},
+      {"the last variable freed", [&] { server.FreeBinVar(3); }},
+      {"a value on an unknown object", [&] { server.SetStringValue(T("P9"), T("/Part/X"), T("x")); }},
+  };
+  for (const auto& step : steps) {
+    step.second();
+    std::string text;
+    ASSERT_TRUE(TempFolder::ReadFile(folder.file("state.txt"), text)) << step.first;
+    EXPECT_EQ(text, RecordLines(server.Project().StateRecords(server.Variables()))) << step.first;
+  }
+  EXPECT_EQ(State("geometry").size(), 2u);
+  EXPECT_EQ(State("value").size(), 5u);
+}
+
+TEST_F(HostServerTest, ACallWritesTheStateOnlyFromWhatItChanged) {
+  HostServer server(Config());
+  for (int i = 0; i < 20; ++i) AddPartWithGeometry(server, 50);
+  std::string before;
+  ASSERT_TRUE(TempFolder::ReadFile(folder.file("state.txt"), before));
+  ASSERT_GT(before.size(), 40000u);
+
+  ASSERT_EQ(server.SetStringValue(T("P20"), T("/Part/Package/Behaviour/MOVE"), T("All")).result, 0);
+  const std::string value = RecordLines({server.Project().StateRecords(server.Variables()).back()});
+  EXPECT_EQ(server.LastStateWrite(), value.size());
+  ASSERT_EQ(server.AllocBinVar(4, 28).result, 0);
+  EXPECT_LT(server.LastStateWrite(), 100u);
+  // A new part is written after the others, with the records that follow it.
+  ASSERT_EQ(server.SendPartRequest(T("<CreatePart/>")).text, "P21");
+  const std::vector<HostRecord> records = server.Project().StateRecords(server.Variables());
+  auto part = std::find_if(records.begin(), records.end(),
+                           [](const HostRecord& r) { return r.kind == "part" && r.Get("id") == "P21"; });
+  ASSERT_NE(part, records.end());
+  EXPECT_EQ(server.LastStateWrite(), RecordLines(std::vector<HostRecord>(part, records.end())).size());
+  EXPECT_LT(server.LastStateWrite(), before.size() / 10);
+  // Nothing changed, nothing written.
+  ASSERT_EQ(server.SetStringValue(T("P20"), T("/Part/Package/Behaviour/MOVE"), T("All")).result, 0);
+  EXPECT_EQ(server.LastStateWrite(), 0u);
 }
 
 TEST_F(HostServerTest, EveryCallIsRecordedWithItsArgumentsAndOutcome) {

@@ -1,6 +1,8 @@
 // The server in its own process, reached as the plug-in reaches it: ProgID,
 // Running Object Table, QueryInterface, calls through the vtable marshalled
 // by the automation marshaller from the server's type library.
+#include "ConsoleHost.h"
+#include "HostProcesses.h"
 #include "RunningHostServer.h"
 
 #include <TarnComSrv.h>
@@ -136,6 +138,63 @@ TEST(HostServerProcess, ABadCommandLineEndsTheServerAtOnce) {
   std::string error;
   EXPECT_FALSE(server.Start({"--colour", "red"}, error));
   EXPECT_NE(error.find("ended before it was ready (exit code 1)"), std::string::npos) << error;
+}
+
+// The host server that process started, once it answers as a running
+// object; 0 when none did within the time.
+DWORD ServerStartedBy(DWORD starter, DWORD timeoutMs) {
+  for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
+    DWORD server = FindHostServerProcess();
+    void* object = nullptr;
+    if (server && ParentProcessId(server) == starter &&
+        Reach(L"TarnComSrv.Tarnvik", IID_ITarnvik200711, &object) == S_OK) {
+      static_cast<IUnknown*>(object)->Release();
+      return server;
+    }
+    Sleep(100);
+  }
+  return 0;
+}
+
+TEST(HostServerProcess, TheServerEndsWithTheHostThatStartedIt) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  ASSERT_EQ(FindHostServerProcess(), 0u) << "a host server runs already";
+  TempFolder folder;
+  ConsoleHost host;
+  ASSERT_NE(host.Id(), 0u) << "acadhost.exe does not start";
+  ASSERT_TRUE(host.Type("HOSTSRV START --record \"" + folder.file("calls.txt") + "\""));
+  const DWORD serverId = ServerStartedBy(host.Id(), 60000);
+  ASSERT_NE(serverId, 0u) << "the host started no server";
+  HANDLE server = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, serverId);
+  ASSERT_NE(server, nullptr);
+
+  host.Kill();
+  const DWORD ended = WaitForSingleObject(server, 30000);
+  if (ended != WAIT_OBJECT_0) TerminateProcess(server, 99);  // not left for the tests after this one
+  CloseHandle(server);
+  EXPECT_EQ(ended, (DWORD)WAIT_OBJECT_0) << "the server outlived the host that started it";
+  // It ended as it ends when stopped: its running objects are gone with it.
+  void* object = nullptr;
+  EXPECT_EQ(Reach(L"TarnComSrv.Tarnvik", IID_ITarnvik200711, &object), MK_E_UNAVAILABLE);
+  CoUninitialize();
+}
+
+TEST(HostServerProcess, ASecondServerIsRefusedWhileOneRuns) {
+  RunningHostServer first;
+  START_HOST_SERVER(first, "--version", "2005087");
+  HostServerProcess second;
+  std::string error;
+  EXPECT_FALSE(second.Start({}, error));
+  EXPECT_NE(error.find("a host server is already running (process " + std::to_string(first.ProcessId()) + ")"),
+            std::string::npos)
+      << error;
+  // The first server still answers.
+  ITarnvik200711* tarnvik = Tarnvik();
+  ASSERT_NE(tarnvik, nullptr);
+  int version = 0;
+  EXPECT_EQ(tarnvik->GetVersion(&version), S_OK);
+  EXPECT_EQ(version, 2005087);
+  tarnvik->Release();
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ public:
   }
   // Ends the server; its exit code.
   int Stop() { return process_.Stop(); }
+  DWORD ProcessId() const { return process_.ProcessId(); }
 
   std::string CallsPath() const { return folder_.file("calls.txt"); }
   std::string StatePath() const { return folder_.file("state.txt"); }
