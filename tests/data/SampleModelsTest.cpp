@@ -180,10 +180,11 @@ TEST_F(DataSampleModels, VentilatedCeilingFaceIsTheInnerHeightBelowTheTop) {
   }
 }
 
-// What a placed device keeps (its faces) is centred on the block's origin in
-// plan, so that its label (half its depth beside the insertion point) stands
-// clear of it; a ceiling panel's face lies at the origin's height.
-TEST_F(DataSampleModels, DeviceModelsAreCentredOnTheirOrigin) {
+// What a placed device or light keeps (its faces) is centred on the block's
+// origin in plan, so that a device's label (half its depth beside the
+// insertion point) stands clear of it and a light's (at the insertion point)
+// stands on its middle; a ceiling panel's face lies at the origin's height.
+TEST_F(DataSampleModels, DeviceAndLightModelsAreCentredOnTheirOrigin) {
   const struct {
     const char* cls;
     const char* product;
@@ -193,7 +194,9 @@ TEST_F(DataSampleModels, DeviceModelsAreCentredOnTheirOrigin) {
                {"AED", "ECP-600", "ECP-*", true},
                {"AED", "EXA-134", "EXA-*", false},
                {"ASD", "DUH-200", "DUH-*", true},
-               {"AED", "QTS-8+UV", "QTS-*", true}};
+               {"AED", "QTS-8+UV", "QTS-*", true},
+               {"110", "LHP-900", "LHP-*", false},
+               {"110", "LCR-600", "LCR-*", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.product);
     Model model(sample.db(), c.cls, c.product, c.family);
