@@ -16,6 +16,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -61,6 +62,7 @@ bool OtherBlocksLinkingTo(AcDbDatabase* db, AcDbObjectId block, const char* hand
   table.close();
   AcDbBlockTableRecordIterator* walk = nullptr;
   if (model->newIterator(walk) != Acad::eOk || !walk) return false;
+  std::unique_ptr<AcDbBlockTableRecordIterator> walking(walk);
   for (; !walk->done(); walk->step()) {
     AcDbObjectId id;
     if (walk->getEntityId(id) != Acad::eOk || id == block) continue;
@@ -68,7 +70,6 @@ bool OtherBlocksLinkingTo(AcDbDatabase* db, AcDbObjectId block, const char* hand
     if (reference && AcDbBlockReference::cast(reference.get()) && LinksTo(reference.get(), handleText))
       linking.push_back(id);
   }
-  delete walk;
   return true;
 }
 
