@@ -14,6 +14,7 @@
 
 namespace {
 const float kSmallest = 0.001f;    // airflow and pressure below this are no measurement
+const float kNoCurvePressure = 1e-7f; // a curve at or below this at qv has no levels
 const float kTopLevel = 99.0f;
 const int kMaxDistinct = 20;
 const double kSameResistance = 0.1; // rows within 10 % share a damper curve
@@ -64,7 +65,7 @@ Levels Between(const zvca_soundrow& lower, const zvca_soundrow& upper, bool byPr
 short AlongCurve(const zvca_flowdata* data, float qv, Levels* out) {
   float p = zvca_dptotmin(data, qv);
   zvca_param_dp_remove(data, qv, &p);
-  if (!(p > kSmallest)) return -11;
+  if (!(p > kNoCurvePressure)) return -11;
   // The point curve's rows are interpolated in airflow alone: they need no
   // pressure.
   const bool inPressure = data->flowType != 12;

@@ -79,12 +79,22 @@ bool ReadMembers(MemberList& members, xvdb db, short kind, const char* classId, 
   return !IsFamily(kind) || zvfm_read(&members.list, db, classId, objectId) >= 0;
 }
 
-// Every member of the family, with the family's shared text and model id.
-short CopyMembers(xvdb source, xvdb destination, const zvfm_list& members, const char* sharedText,
-                  const char* modelId) {
+// A member's raw, blank-padded id against an id as given.
+bool SameId(const char (&rawId)[XV_OBJID_LEN], const char* id) {
+  char trimmed[XV_OBJID_LEN + 1];
+  gwstrncpytrim(trimmed, rawId, XV_OBJID_LEN);
+  return strcmp(trimmed, id) == 0;
+}
+
+// Every member of the family, with the family's shared text and model id. A
+// list naming the family itself does not make it a member of itself: the
+// family was copied as it stands.
+short CopyMembers(xvdb source, xvdb destination, const zvfm_list& members, const char* familyId,
+                  const char* sharedText, const char* modelId) {
   for (int i = 0; i < members.items.count; ++i) {
     zvfm_item item;
     if (zvfm_get(&members, i, &item) != 0) continue;
+    if (SameId(item.objectId, familyId)) continue;
     RecordHandle member(xvfindrec(source, members.classId, item.objectId, XV_FIND_EXACT));
     if (!member) continue;
     // The member's own model record, named before the family's id replaces it.
@@ -122,7 +132,7 @@ short zvdf_copy_recs(xvdb source, xvdb destination, const char* classId, const c
     gwstrncpytrim(modelId, fullModelId, XV_OBJID_LEN);
   }
   if (!IsFamily(kind)) return 0;
-  return CopyMembers(source, destination, members.list, sharedText, modelId);
+  return CopyMembers(source, destination, members.list, objectId, sharedText, modelId);
 }
 
 short zvdf_delete_recs(xvdb db, const char* classId, const char* objectId) {

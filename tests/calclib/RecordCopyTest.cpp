@@ -171,6 +171,24 @@ TEST_F(RecordCopy, DeletingAFamilyWhoseListNamesARecordTwiceDeletesEachOnce) {
   }
 }
 
+// A list naming the family itself does not make the family its own member:
+// the copy is the family as it stands, without the model id (1525) its
+// members take from its 1669.
+TEST_F(RecordCopy, AFamilyNamingItselfIsCopiedAsItStands) {
+  {
+    DatabaseHandle destination = Open(DestinationPath(), XV_OPEN_CREATE);
+    ASSERT_GE(destination.Get(), 0);
+    EXPECT_EQ(zvdf_copy_recs(source.Get(), destination.Get(), "ASD", "CN-SELF"), 0);
+  }
+  DatabaseHandle copy = Open(DestinationPath(), XV_OPEN_READ);
+  ASSERT_GE(copy.Get(), 0);
+  for (unsigned short attribute : kAttributes)
+    EXPECT_EQ(Attribute(copy.Get(), "ASD", "CN-SELF", attribute), Attribute(source.Get(), "ASD", "CN-SELF", attribute))
+        << attribute;
+  EXPECT_NE(Attribute(copy.Get(), "ASD", "CN-A", 1525).find(":SV-CN"), std::string::npos);
+  EXPECT_EQ(RecordCount(copy.Get()), 2);
+}
+
 // A family whose member list cannot be read (its elements are not object
 // ids) is neither copied nor deleted on its own: both report it and change
 // nothing.

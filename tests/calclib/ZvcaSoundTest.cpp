@@ -82,6 +82,32 @@ TEST(ZvcaSound, PointCurveRowsNeedNoPressure) {
   }
 }
 
+// A curve's pressure counts as one down to 1e-7 Pa: a point curve of a very
+// open device (p = 1e-6·qv², 0.0004 Pa at 20 l/s) still has its levels, and
+// only a curve at or below 1e-7 Pa has none.
+TEST(ZvcaSound, OnlyACurveWithoutPressureHasNoLevels) {
+  const auto law = [](double q) { return 30.0 + 50.0 * log10(q / 10.0); };
+  struct Case {
+    float lowPressure, highPressure;  // at 10 and 100 l/s
+    float qv;
+    short code;
+  } cases[] = {{1e-4f, 1e-2f, 20.0f, 0}, {1e-4f, 1e-2f, 31.622776f, 0}, {1e-9f, 1e-7f, 50.0f, -11}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.qv);
+    SCOPED_TRACE(c.highPressure);
+    FlowRecord r;
+    r.Duct(12, 160, 0, 10, 100, 1, 200).PressurePoint(10, c.lowPressure).PressurePoint(100, c.highPressure);
+    for (float q : {10.0f, 100.0f}) SoundRow(r, q, 1.0f, law(q));
+    const Result result = Lw(r, c.qv, 0);
+    if (c.code == 0) {
+      ExpectBands(result, law(c.qv));
+    } else {
+      EXPECT_EQ(result.code, c.code);
+      ExpectZero(result);
+    }
+  }
+}
+
 // The levels between two measured rows come from those two rows: rows at 10,
 // 20, 30 and 40 l/s, qv 25 between the rows at 20 and 30 l/s.
 TEST(ZvcaSound, LevelsComeFromTheNeighbouringRows) {
