@@ -2,18 +2,18 @@
 
 #include "DrawingTexts.h"
 #include "InfoXData.h"
+#include "LabelSpots.h"
 #include "ObjectHolder.h"
 #include "ReportException.h"
+#include "StandingLabel.h"
 #include "WideString.h"
 #include "XData.h"
 
 #include <acad/AcDbEntities.h>
 #include <ticpp.h>
 
-#include <math.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -21,11 +21,7 @@ namespace {
 const char kStyle[] = "STANDARD";
 const char kLayer[] = "Kerlo";
 const double kTextHeight = 100;
-const double kAboveBlock = 1;       // a light's label above its block
-const double kBesideBlock = 100;    // a device's label beyond half its depth
-const int kMiddle = 4;              // horizontal mode
-const int kVerticalMiddle = 2;
-const int kVerticalBottom = 1;
+const int kMiddle = 4;  // horizontal mode
 
 std::string ProductId(const char* info) {
   ticpp::Document document;
@@ -41,23 +37,41 @@ AcDbBlockReference* ReferenceOf(ObjectHolder<AcDbObject>& object, AcDbObjectId i
   return reference;
 }
 
+// Links the label to the block under key. Throws a text on failure.
+void Link(AcDbBlockReference* reference, const char* key, AcDbObjectId label) {
+  if (SetXDataValue(reference, KERLO_XDATA_APP, key, ObjectIdToHandleText(label).c_str()) < 0)
+    throw "Can't link the label to its block";
+}
+
 // Makes the label, stores its record (the label escaped) and links it to
 // the block under key. Throws a text on failure.
-void AddLinkedLabel(KerloApp& app, AcDbBlockReference* reference, const char* key, const AcGePoint3d& point,
-                    int verticalMode, const std::string& label) {
+void AddLinkedLabel(KerloApp& app, AcDbBlockReference* reference, const char* key, const LabelSpot& spot,
+                    const std::string& label) {
   // Labels come in the ANSI code page; the drawing takes UTF-8.
   WideString wide(label, CP_ACP);
   AcDbObjectId text;
-  AddText(&app, text, point, point, kTextHeight, reference->rotation(), kMiddle, verticalMode, wide.ToUtf8(), kStyle,
-          kLayer);
+  AddText(&app, text, spot.point, spot.point, kTextHeight, spot.rotation, kMiddle, spot.verticalMode, wide.ToUtf8(),
+          kStyle, kLayer);
   if (text.isNull()) throw "Can't add text object";
 
   // Made as an element, not parsed from text: the label is escaped when the
   // record is printed, and runs of blanks ("53W    53W") stay as they are.
   const ticpp::Element record("text", label);
   if (WriteXData(&app, text, record) < 0) throw "Can't store object information";
-  if (SetXDataValue(reference, KERLO_XDATA_APP, key, ObjectIdToHandleText(text).c_str()) < 0)
-    throw "Can't link the label to its block";
+  Link(reference, key, text);
+}
+
+// Links the block to a label that stands already; 0, or -1 reported under
+// "LabelFromStoredRecord".
+int LinkStandingLabel(AcDbObjectId blockReference, const char* key, AcDbObjectId label) {
+  try {
+    ObjectHolder<AcDbObject> object;
+    Link(ReferenceOf(object, blockReference), key, label);
+    return 0;
+  } catch (...) {
+    ReportException("LabelFromStoredRecord");
+    return -1;
+  }
 }
 
 }  // namespace
@@ -68,12 +82,7 @@ int InsertLightText(KerloApp& app, const char* info, AcDbObjectId blockReference
     const std::string productId = ProductId(info);
     ObjectHolder<AcDbObject> object;
     AcDbBlockReference* reference = ReferenceOf(object, blockReference);
-    AcGePoint3d point = reference->position();
-    AcDbExtents extents;
-    double top = point.z;
-    if (reference->geometricExtents(extents) == Acad::eOk) top = std::max(extents.maxPoint().z, point.z);
-    point.z = top + kAboveBlock;
-    AddLinkedLabel(app, reference, KERLO_LIGHT_TEXT_KEY, point, kVerticalMiddle, productId);
+    AddLinkedLabel(app, reference, KERLO_LIGHT_TEXT_KEY, LightLabelSpot(*reference), productId);
     return 0;
   } catch (...) {
     ReportException("InsertLightText");
@@ -89,19 +98,7 @@ int InsertDeviceText(KerloApp& app, const char* info, AcDbObjectId blockReferenc
     if (!label) return 0;
     ObjectHolder<AcDbObject> object;
     AcDbBlockReference* reference = ReferenceOf(object, blockReference);
-
-    // The depth of the block as it stands unturned.
-    const double rotation = reference->rotation();
-    reference->setRotation(0);
-    AcDbExtents extents;
-    const bool measured = reference->geometricExtents(extents) == Acad::eOk;
-    reference->setRotation(rotation);
-    const double depth = measured ? extents.maxPoint().y - extents.minPoint().y : 0;
-    const double distance = depth / 2 + kBesideBlock;
-    const AcGePoint3d position = reference->position();
-    const AcGePoint3d point(position.x - sin(rotation) * distance, position.y + cos(rotation) * distance,
-                            position.z);
-    AddLinkedLabel(app, reference, KERLO_DEVICE_TEXT_KEY, point, kVerticalBottom, label);
+    AddLinkedLabel(app, reference, KERLO_DEVICE_TEXT_KEY, DeviceLabelSpot(*reference), label);
     return 0;
   } catch (...) {
     ReportException("InsertDeviceText");
@@ -121,8 +118,13 @@ std::string LabelOfRecord(const ticpp::Element& record) {
 int LabelFromStoredRecord(KerloApp& app, AcDbObjectId blockReference) {
   ticpp::Element scratch("block"), record;
   if (ReadXData(&app, blockReference, &scratch, &record) != 0 || !record) return -1;
+  const bool light = record.Value() == "light";
+  if (!light && record.Value() != "device") return -1;
+  // A copy taken with its label: the copied label is linked, not doubled.
+  const AcDbObjectId standing = StandingLabel(app, blockReference);
+  if (!standing.isNull())
+    return LinkStandingLabel(blockReference, light ? KERLO_LIGHT_TEXT_KEY : KERLO_DEVICE_TEXT_KEY, standing);
   const std::string info = record.ToString();
-  if (record.Value() == "light") return InsertLightText(app, info.c_str(), blockReference);
-  if (record.Value() == "device") return InsertDeviceText(app, info.c_str(), blockReference);
-  return -1;
+  return light ? InsertLightText(app, info.c_str(), blockReference)
+               : InsertDeviceText(app, info.c_str(), blockReference);
 }

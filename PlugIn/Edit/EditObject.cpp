@@ -1,8 +1,8 @@
 // Editing a placed product: the user picks a block of the plug-in, its record
 // fills the KerloApp, its dialog runs from those values, and the block is
 // rebuilt in place from the dialog's new record. A light or device gets a new
-// label in place of the old one; a light that hangs in a ventilated ceiling
-// keeps its height.
+// label in place of the old one (the linked one, or a copied one on its own
+// spot); a light that hangs in a ventilated ceiling keeps its height.
 #include "KerloApp.h"
 
 #include "AcadPrintf.h"
@@ -89,6 +89,8 @@ int KerloApp::EditObject() {
           const int deviceKind = CopyDeviceValues(picked.record, *this);
           if (ShowAddSupplyExtractDialog(adsw_acadMainWnd(), this, deviceKind, &info) < 0) return 0;
         }
+        // Found before the rebuild, while the block stands as it was labelled.
+        picked.labelLink = LabelToReplace(this, picked.id, oldLabel, picked.labelLink);
         Rebuild(*this, info, picked.id);
         if (!picked.labelLink.empty()) DeleteOldLabel(this, picked.id, oldLabel, picked.labelLink.c_str());
         const int labelled = light ? InsertLightText(*this, info.c_str(), picked.id)

@@ -2,21 +2,19 @@
 
 #include "DrawingTexts.h"
 #include "InfoXData.h"
-#include "KeptWhiteSpace.h"
 #include "LabelTexts.h"
 #include "ObjectHolder.h"
+#include "SpaceEntities.h"
+#include "StandingLabel.h"
 #include "TempBstr.h"
 #include "XData.h"
 
 #include <acad/AcDbDatabase.h>
 #include <acad/AcDbEntities.h>
-#include <acad/AcDbSymbolTable.h>
-#include <ticpp.h>
 
 #include <stdlib.h>
 #include <string.h>
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -25,20 +23,6 @@ namespace {
 enum { LINK_VALUE_SIZE = 64 };
 
 const char* const kLinkKeys[] = {KERLO_LIGHT_TEXT_KEY, KERLO_DEVICE_TEXT_KEY};
-
-// A single-line text whose own record is the label text label, read as it
-// was written ("53W    53W" keeps its blanks).
-bool IsLabelText(KerloApp* app, AcDbObjectId id, const std::string& label) {
-  {
-    ObjectHolder<AcDbEntity> entity(id, AcDb::kForRead);
-    if (!entity || !AcDbText::cast(entity.get())) return false;
-  }
-  KeptWhiteSpace kept;
-  ticpp::Element scratch("block");
-  ticpp::Element record;
-  return ReadXData(app, id, &scratch, &record) == 0 && record && record.Value() == "text" &&
-         record.GetText(false) == label;
-}
 
 bool LinksTo(const AcDbObject* reference, const char* handleText) {
   for (const char* key : kLinkKeys) {
@@ -51,24 +35,13 @@ bool LinksTo(const AcDbObject* reference, const char* handleText) {
 
 // The block references of model space other than block that link to the
 // label under any kind's key. False when model space cannot be walked.
-bool OtherBlocksLinkingTo(AcDbDatabase* db, AcDbObjectId block, const char* handleText,
-                          std::vector<AcDbObjectId>& linking) {
-  AcDbBlockTable* opened = nullptr;
-  if (db->getBlockTable(opened, AcDb::kForRead) != Acad::eOk) return false;
-  ObjectHolder<AcDbBlockTable> table(opened);
-  AcDbBlockTableRecord* space = nullptr;
-  if (table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead) != Acad::eOk) return false;
-  ObjectHolder<AcDbBlockTableRecord> model(space);
-  table.close();
-  AcDbBlockTableRecordIterator* walk = nullptr;
-  if (model->newIterator(walk) != Acad::eOk || !walk) return false;
-  std::unique_ptr<AcDbBlockTableRecordIterator> walking(walk);
-  for (; !walk->done(); walk->step()) {
-    AcDbObjectId id;
-    if (walk->getEntityId(id) != Acad::eOk || id == block) continue;
+bool OtherBlocksLinkingTo(AcDbObjectId block, const char* handleText, std::vector<AcDbObjectId>& linking) {
+  std::vector<AcDbObjectId> entities;
+  if (!EntitiesOf(ModelSpaceId(), entities)) return false;
+  for (AcDbObjectId id : entities) {
+    if (id == block) continue;
     ObjectHolder<AcDbBlockReference> reference(id, AcDb::kForRead);
-    if (reference && AcDbBlockReference::cast(reference.get()) && LinksTo(reference.get(), handleText))
-      linking.push_back(id);
+    if (reference && LinksTo(reference.get(), handleText)) linking.push_back(id);
   }
   return true;
 }
@@ -81,19 +54,36 @@ bool MadeBefore(AcDbObjectId first, AcDbObjectId second) {
          strtoull(ObjectIdToHandleText(second).c_str(), nullptr, 16);
 }
 
-}  // namespace
-
-int DeleteOldLabel(KerloApp* app, AcDbObjectId block, const std::string& label, const char* handleText) {
+AcDbDatabase* WorkingDatabase() {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (!db) throw "Can't get working database";
+  return db;
+}
+
+// The object the handle text names; null when the drawing does not know it.
+AcDbObjectId NamedBy(AcDbDatabase* db, const char* handleText) {
   TempBstr wide(handleText);
   AcDbObjectId found;
+  if (!wide.Get() || db->getAcDbObjectId(found, false, AcDbHandle(wide.Get())) != Acad::eOk) return AcDbObjectId::kNull;
+  return found;
+}
+
+}  // namespace
+
+std::string LabelToReplace(KerloApp* app, AcDbObjectId block, const std::string& label, const std::string& link) {
+  if (link.empty() || label.empty() || !IsLabelText(app, NamedBy(WorkingDatabase(), link.c_str()), label))
+    return link;
+  const AcDbObjectId standing = StandingLabel(*app, block);
+  return standing.isNull() ? link : ObjectIdToHandleText(standing);
+}
+
+int DeleteOldLabel(KerloApp* app, AcDbObjectId block, const std::string& label, const char* handleText) {
+  AcDbDatabase* db = WorkingDatabase();
+  const AcDbObjectId found = NamedBy(db, handleText);
   // A handle the drawing does not know: the label is gone already.
-  if (!wide.Get() || db->getAcDbObjectId(found, false, AcDbHandle(wide.Get())) != Acad::eOk || found.isNull())
-    return 0;
-  if (found.isErased() || found == block || label.empty() || !IsLabelText(app, found, label)) return 0;
+  if (found.isNull() || found.isErased() || found == block || label.empty() || !IsLabelText(app, found, label)) return 0;
   std::vector<AcDbObjectId> copies;
-  if (!OtherBlocksLinkingTo(db, block, handleText, copies)) return 0;  // unsure: keep the label
+  if (!OtherBlocksLinkingTo(block, handleText, copies)) return 0;  // unsure: keep the label
   // Shared, the label is this block's only when it was made after this block
   // and before every other: those are copies. Else it is another block's
   // (this block is a copy, or its link names a label of the same text).

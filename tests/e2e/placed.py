@@ -219,3 +219,20 @@ def same_extents(doc, other, product_id):
 def label_points(doc):
     """The insertion points of the drawing's single-line texts, rounded."""
     return [tuple(round(v, 3) for v in t.dxf.insert) for t in doc.modelspace().query("TEXT")]
+
+
+def labels_on_points(doc):
+    """Whether every block reference's link names the one TEXT that stands on
+    its point (in plan), and the drawing holds no other TEXT."""
+    from ezdxf.math import Vec3
+    found = []
+    for block in doc.modelspace().query("INSERT"):
+        handle = keyed(block, "LightTextH") or keyed(block, "DeviceTextH")
+        text = doc.entitydb.get(handle) if handle else None
+        if text is None or text.dxftype() != "TEXT":
+            return False
+        point = text.dxf.get("align_point") or text.dxf.insert
+        if not Vec3(point.x, point.y, 0).isclose(Vec3(block.dxf.insert.x, block.dxf.insert.y, 0), abs_tol=1e-6):
+            return False
+        found.append(text.dxf.handle)
+    return len(set(found)) == len(found) == len(doc.modelspace().query("TEXT"))

@@ -55,6 +55,13 @@ class LabelTextsTest : public DrawingSession {
     db()->getAcDbObjectId(id, false, AcDbHandle(acstubFromUtf8(handle).c_str()));
     return id;
   }
+  // Links the block to the handle under key, as a stale link would.
+  static void SetLink(AcDbObjectId reference, const char* key, const char* handle) {
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenObject(object, reference, AcDb::kForWrite), Acad::eOk);
+    EXPECT_GE(SetXDataValue(object, KERLO_XDATA_APP, key, handle), 0);
+    object->close();
+  }
   // The string entries of the label's XData, joined.
   static std::string StoredText(AcDbObjectId label) {
     AcDbObject* object = nullptr;
@@ -306,5 +313,53 @@ TEST_F(LabelTextsTest, ABlockIsLabelledAfterItsStoredRecord) {
     if (c.label && !label.isNull()) {
       EXPECT_EQ(ReadText(label).text, c.label);
     }
+  }
+}
+
+TEST_F(LabelTextsTest, ACopiedLabelOnTheBlocksSpotIsLinkedNotDoubled) {
+  // The block was labelled, then its link was lost to another label (as a
+  // copy taken with its label links to its original's): the label left on
+  // the spot is linked again only when it stands exactly there, turned with
+  // the block, and says the block's label.
+  AcDbObjectId block = MakeLineBlock(L"Product", AcGePoint3d(0, 0, 0), AcGePoint3d(100, 100, 60));
+  struct Case {
+    const char* what;
+    std::string record;
+    const char* key;
+    AcGeVector3d moved;
+    double turned;
+    const char* says;  // the label's record after the copy; nullptr: unchanged
+    bool linked;
+  } cases[] = {
+      {"a light's label on its spot", LightRecord("LHP-900"), KERLO_LIGHT_TEXT_KEY, {0, 0, 0}, 0, nullptr, true},
+      {"a device's label on its spot", DeviceRecord("QTS-8+UV"), KERLO_DEVICE_TEXT_KEY, {0, 0, 0}, 0, nullptr, true},
+      {"a label off by far less than the tolerance", LightRecord("LHP-900"), KERLO_LIGHT_TEXT_KEY, {1e-9, 0, 0}, 0,
+       nullptr, true},
+      {"a label moved away", LightRecord("LHP-900"), KERLO_LIGHT_TEXT_KEY, {0.001, 0, 0}, 0, nullptr, false},
+      {"a label moved up", DeviceRecord("QTS-8+UV"), KERLO_DEVICE_TEXT_KEY, {0, 0, 1}, 0, nullptr, false},
+      {"a label turned", LightRecord("LHP-900"), KERLO_LIGHT_TEXT_KEY, {0, 0, 0}, 0.001, nullptr, false},
+      {"a label saying another", LightRecord("LHP-900"), KERLO_LIGHT_TEXT_KEY, {0, 0, 0}, 0, "LHP-1200", false}};
+  int n = 0;
+  for (const Case& c : cases) {
+    AcDbObjectId reference = PlaceReference(block, AcGePoint3d(5000 * n++, 0, 2700), kPi / 6);
+    ticpp::Document document;
+    document.Parse(c.record);
+    ASSERT_EQ(WriteXData(app.get(), reference, document.FirstChildElement()), 0) << c.what;
+    ASSERT_EQ(LabelFromStoredRecord(*app, reference), 0) << c.what;
+    const AcDbObjectId copied = LinkedLabel(reference, c.key);
+    ASSERT_FALSE(copied.isNull()) << c.what;
+    AcDbText* text = nullptr;
+    ASSERT_EQ(acdbOpenObject(text, copied, AcDb::kForWrite), Acad::eOk) << c.what;
+    text->setPosition(text->position() + c.moved);
+    text->setAlignmentPoint(text->alignmentPoint() + c.moved);
+    text->setRotation(text->rotation() + c.turned);
+    text->close();
+    if (c.says) ASSERT_EQ(WriteXData(app.get(), copied, ticpp::Element("text", c.says)), 0) << c.what;
+    SetLink(reference, c.key, "FFFF");
+
+    ASSERT_EQ(LabelFromStoredRecord(*app, reference), 0) << c.what;
+    const AcDbObjectId label = LinkedLabel(reference, c.key);
+    EXPECT_FALSE(label.isNull()) << c.what;
+    EXPECT_EQ(label == copied, c.linked) << c.what;
   }
 }

@@ -2,7 +2,8 @@
 // "text" record says this block's label is erased; another product's label and
 // whatever else the link names stay, and a label that is gone already counts
 // as deleted. A label that copies of the block link to goes with an edit of
-// the original (the copies are labelled anew) and stays with a copy's edit.
+// the original (the copies are labelled anew, or linked to the label copied
+// with them) and stays with a copy's edit, which replaces the copied label.
 #include "DrawingBlocks.h"
 #include "DrawingSession.h"
 #include "DrawingTexts.h"
@@ -67,6 +68,24 @@ class OldLabelTest : public DrawingSession {
     EXPECT_EQ(acdbOpenObject(original, reference, AcDb::kForRead), Acad::eOk);
     AcDbBlockReference* copy =
         new AcDbBlockReference(original->position() + AcGeVector3d(dx, 0, 0), original->blockTableRecord());
+    resbuf* xdata = original->xData();
+    EXPECT_EQ(copy->setXData(xdata), Acad::eOk);
+    acutRelRb(xdata);
+    original->close();
+    return AddToModelSpace(copy);
+  }
+  // A copy of the light's label moved by (dx, 0, 0), as COPY makes it with
+  // the block: the same text, turn and record, linked by none.
+  AcDbObjectId CopyOfTheLabel(double dx) {
+    AcDbText* original = nullptr;
+    EXPECT_EQ(acdbOpenObject(original, label, AcDb::kForRead), Acad::eOk);
+    if (!original) return AcDbObjectId();
+    const AcGeVector3d by(dx, 0, 0);
+    AcDbText* copy = new AcDbText(original->position() + by, original->textString(), original->textStyle(),
+                                  original->height(), original->rotation());
+    copy->setHorizontalMode(original->horizontalMode());
+    copy->setVerticalMode(original->verticalMode());
+    copy->setAlignmentPoint(original->alignmentPoint() + by);
     resbuf* xdata = original->xData();
     EXPECT_EQ(copy->setXData(xdata), Acad::eOk);
     acutRelRb(xdata);
@@ -163,6 +182,41 @@ TEST_F(OldLabelTest, TheOriginalsEditTakesTheLabelAndLabelsItsCopies) {
     x += 2000;
   }
   EXPECT_NE(Linked(copies[0]), Linked(copies[1]));
+}
+
+// COPY took the label with the block: the copy is linked to the copied label
+// rather than given a second one on its spot.
+TEST_F(OldLabelTest, TheOriginalsEditLinksACopyToTheLabelCopiedWithIt) {
+  AcDbObjectId copy = CopyWithTheLink(2000);
+  AcDbObjectId copied = CopyOfTheLabel(2000);
+  EXPECT_EQ(Delete(ObjectIdToHandleText(label)), 1);
+  EXPECT_TRUE(label.isErased());
+  EXPECT_EQ(Linked(copy), copied);
+  EXPECT_FALSE(copied.isErased());
+}
+
+// The label an edit replaces: the linked one, unless the link names a label
+// of the same text while a copied one stands on the block's own spot.
+TEST_F(OldLabelTest, AnEditReplacesTheLabelCopiedWithTheBlock) {
+  AcDbObjectId copyWithLabel = CopyWithTheLink(2000);
+  const std::string copied = ObjectIdToHandleText(CopyOfTheLabel(2000));
+  AcDbObjectId copyAlone = CopyWithTheLink(4000);
+  AcDbObjectId copyLinkedElsewhere = CopyWithTheLink(6000);
+  CopyOfTheLabel(6000);
+  const std::string own = ObjectIdToHandleText(label);
+  const std::string other = ObjectIdToHandleText(Text("<text>LHP-1200</text>"));
+  struct Case {
+    const char* name;
+    AcDbObjectId block;
+    std::string link, replaced;
+  } cases[] = {{"the original's own label", reference, own, own},
+               {"a copy taken with its label", copyWithLabel, own, copied},
+               {"a copy taken alone", copyAlone, own, own},
+               {"a link to a label of another text", copyLinkedElsewhere, other, other},
+               {"a link to a handle the drawing does not know", copyWithLabel, "FFFF0", "FFFF0"},
+               {"no link", copyWithLabel, "", ""}};
+  for (const Case& c : cases)
+    EXPECT_EQ(LabelToReplace(app.get(), c.block, "LHP-900", c.link), c.replaced) << c.name;
 }
 
 // A link that names another product's label (under the other kind's key, or
