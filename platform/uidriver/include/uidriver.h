@@ -100,6 +100,8 @@ class Driver {
   std::vector<WindowRecord> records_;
   std::vector<std::string> errors_;
   std::vector<HWND> seen_;
+  // Windows whose action is still being handled (ticks come from inside it).
+  std::vector<HWND> busy_;
   UINT_PTR timer_ = 0;
   unsigned idleTimeoutMs_ = 20000;
   HWND idleWindow_ = nullptr;

@@ -139,6 +139,9 @@ void Driver::Tick() {
     idleWindow_ = window;
     idleSince_ = GetTickCount();
   }
+  // A window still handling its last action (a download that keeps messages
+  // flowing, say) is not waiting for the next one: what it opens next is.
+  if (std::find(busy_.begin(), busy_.end(), window) != busy_.end()) return;
   if (queue_.empty() && source_) {
     Action next;
     if (source_(kind, next)) queue_.push_back(next);
@@ -157,7 +160,9 @@ void Driver::Tick() {
   queue_.pop_front();
   idleSince_ = GetTickCount();
   // A nested modal window opened by this action is driven by nested ticks.
+  busy_.push_back(window);
   Perform(window, kind, action);
+  busy_.pop_back();
 }
 
 void Driver::Dismiss(HWND window, WindowKind kind, const std::string& reason) {

@@ -33,6 +33,7 @@ enum {
   kAsk = 107,        // opens a message box from its click
   kDisabled = 108,
   kReadOnly = 109,
+  kSlowAsk = 110,    // keeps messages flowing a while, then asks in a box of no owner
 };
 
 // A dialog template in memory: DLGTEMPLATE followed by its items.
@@ -108,6 +109,16 @@ INT_PTR CALLBACK TestProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   HWND from = reinterpret_cast<HWND>(lParam);
   state->commands.push_back({id, HIWORD(wParam), from, from ? GetDlgCtrlID(from) : 0});
   if (id == kAsk) state->askResult = MessageBoxA(window, "Really?", "Question", MB_YESNO);
+  if (id == kSlowAsk) {
+    // As a download does: messages (and the driver's ticks) go on while the
+    // click is handled, and the box that follows leaves the dialog enabled.
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 300;) {
+      MSG msg;
+      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+      Sleep(10);
+    }
+    state->askResult = MessageBoxA(nullptr, "Failed", "Later", MB_YESNO);
+  }
   if ((id == IDOK || id == IDCANCEL) && lParam) EndDialog(window, id);
   return TRUE;
 }
@@ -125,6 +136,7 @@ class UiDriverTest : public ::testing::Test {
     dialog.Add("BUTTON", "B", kRadioB, BS_AUTORADIOBUTTON, 100, 32, 40, 10);
     dialog.Add("BUTTON", "Ask", kAsk, BS_PUSHBUTTON | WS_GROUP, 100, 46, 40, 14);
     dialog.Add("BUTTON", "Off", kDisabled, BS_PUSHBUTTON, 145, 46, 40, 14);
+    dialog.Add("BUTTON", "Slow", kSlowAsk, BS_PUSHBUTTON, 145, 64, 40, 14);
     dialog.Add("EDIT", "fixed", kReadOnly, WS_BORDER | ES_READONLY, 100, 64, 60, 14);
     dialog.Add("BUTTON", "OK", IDOK, BS_DEFPUSHBUTTON, 7, 90, 50, 14);
     dialog.Add("BUTTON", "Cancel", IDCANCEL, BS_PUSHBUTTON, 130, 90, 50, 14);
@@ -238,6 +250,18 @@ TEST_F(UiDriverTest, NestedMessageBoxIsAnsweredInsideTheClick) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "Question");
   EXPECT_EQ(boxes[0].message, "Really?");
+}
+
+// While a click is still being handled its dialog is busy, not a window
+// waiting for the next action: the box that comes at the end of it is
+// answered, and the dialog is not dismissed in the meantime.
+TEST_F(UiDriverTest, ADialogStillHandlingAnActionIsWaitedFor) {
+  Driver driver;
+  for (const char* line : {"click 110", "msgbox yes", "ok"}) ASSERT_TRUE(driver.AddLine(line));
+  EXPECT_EQ(Run(driver), IDOK);
+  EXPECT_TRUE(driver.Errors().empty()) << Errors(driver);
+  EXPECT_EQ(state.askResult, IDYES);
+  EXPECT_EQ(driver.Pending(), 0u);
 }
 
 TEST_F(UiDriverTest, WrongWindowForTheNextActionIsDismissedAndTheActionKept) {
