@@ -22,12 +22,15 @@ LabelSpot LightLabelSpot(const AcDbBlockReference& reference) {
   return {point, reference.rotation(), kVerticalMiddle};
 }
 
-LabelSpot DeviceLabelSpot(AcDbBlockReference& reference) {
+LabelSpot DeviceLabelSpot(const AcDbBlockReference& reference) {
   const double rotation = reference.rotation();
-  reference.setRotation(0);
+  // Turning the reference itself to 0 and back would change it: a search for
+  // a label would mark every block it looked at as changed.
+  AcDbBlockReference unturned(reference.position(), reference.blockTableRecord());
+  unturned.setNormal(reference.normal());
+  unturned.setScaleFactors(reference.scaleFactors());
   AcDbExtents extents;
-  const bool measured = reference.geometricExtents(extents) == Acad::eOk;
-  reference.setRotation(rotation);
+  const bool measured = unturned.geometricExtents(extents) == Acad::eOk;
   const double depth = measured ? extents.maxPoint().y - extents.minPoint().y : 0;
   const double distance = depth / 2 + kBesideBlock;
   const AcGePoint3d position = reference.position();

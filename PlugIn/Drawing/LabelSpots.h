@@ -14,6 +14,6 @@ struct LabelSpot {
 
 LabelSpot LightLabelSpot(const AcDbBlockReference& reference);
 
-// The reference is open for writing: the block is measured as it stands
-// unturned, and turned back.
-LabelSpot DeviceLabelSpot(AcDbBlockReference& reference);
+// The block is measured as it stands unturned, on a copy of the reference
+// that belongs to no drawing: the reference itself is only read.
+LabelSpot DeviceLabelSpot(const AcDbBlockReference& reference);

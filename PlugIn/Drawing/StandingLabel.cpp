@@ -22,7 +22,7 @@ const double kFullTurn = 2 * 3.14159265358979323846;
 // The spot of the block's label by its kind, and the space that holds it;
 // false when the block cannot be opened.
 bool SpotOf(AcDbObjectId blockReference, bool light, LabelSpot& spot, AcDbObjectId& space) {
-  ObjectHolder<AcDbBlockReference> reference(blockReference, AcDb::kForWrite);
+  ObjectHolder<AcDbBlockReference> reference(blockReference, AcDb::kForRead);
   if (!reference) return false;
   spot = light ? LightLabelSpot(*reference.get()) : DeviceLabelSpot(*reference.get());
   space = reference->ownerId();

@@ -43,6 +43,7 @@ AcDbObjectId AddToDatabase(AcDbDatabase* db, AcDbObject* obj, AcDbObjectId owner
   LiveStubs().insert(stub);
   obj->imp()->stub = stub;
   obj->imp()->owner = owner;
+  d->modified = true;  // DBMOD: the drawing gained an object
   return AcDbObjectId(stub);
 }
 
@@ -84,6 +85,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing) : imp_(new AcDbDatabaseData
   imp_->clayer = zero->objectId();
   AddRecord<AcDbTextStyleTableRecord>(this, imp_->textStyleTable, L"STANDARD");
   AddRecord<AcDbRegAppTableRecord>(this, imp_->regAppTable, L"ACAD");
+  imp_->modified = false;  // a new drawing starts unchanged
 }
 
 AcDbDatabase::~AcDbDatabase() {

@@ -541,7 +541,9 @@ AcDbDatabase* acstubReadDxf(const std::wstring& path, std::string& error) {
     return nullptr;
   }
   try {
-    return Reader(text).read();
+    AcDbDatabase* db = Reader(text).read();
+    if (db) db->imp()->modified = false;  // as read, nothing changed yet
+    return db;
   } catch (const Failure& failure) {
     error = Utf8(path) + ": " + failure.message;
     return nullptr;

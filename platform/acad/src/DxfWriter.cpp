@@ -429,5 +429,6 @@ bool acstubSaveDxf(AcDbDatabase* db, const std::wstring& path, std::string& erro
     error = "cannot write " + Utf8(path);
     return false;
   }
+  db->imp()->modified = false;  // saved: DBMOD starts again
   return true;
 }

@@ -37,6 +37,12 @@ int acedGetVar(const ACHAR* name, resbuf* result) {
     result->resval.rint = db->tilemode() ? 1 : 0;
     return RTNORM;
   }
+  if (acstub::SameName(name, L"DBMOD")) {
+    // Read-only; bit 1: an object of the drawing was changed since it was opened or saved.
+    result->restype = RTSHORT;
+    result->resval.rint = db->imp()->modified ? 1 : 0;
+    return RTNORM;
+  }
   if (acstub::SameName(name, L"CVPORT")) {
     if (!acstub::CvportReadable()) return RTERROR;
     result->restype = RTSHORT;

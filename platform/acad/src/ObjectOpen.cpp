@@ -26,7 +26,14 @@ bool AcDbObject::isErased() const { return imp_->stub && imp_->stub->erased; }
 bool AcDbObject::isNewObject() const { return imp_->stub == nullptr; }
 bool AcDbObject::isReadEnabled() const { return !imp_->stub || imp_->writer || imp_->readers > 0; }
 bool AcDbObject::isWriteEnabled() const { return !imp_->stub || imp_->writer; }
-bool AcDbObject::writable() const { return isWriteEnabled(); }
+// Every setter asks this before it changes the object: a change to an object
+// of a drawing marks the drawing as changed (DBMOD), as AutoCAD's own
+// write check does. Opening for writing alone changes nothing.
+bool AcDbObject::writable() const {
+  if (!isWriteEnabled()) return false;
+  if (imp_->stub && imp_->stub->db) imp_->stub->db->imp()->modified = true;
+  return true;
+}
 
 Acad::ErrorStatus AcDbObject::close() {
   if (!imp_->stub) {
@@ -61,7 +68,7 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
 
 Acad::ErrorStatus AcDbObject::erase(bool erasing) {
   if (!imp_->stub) return Acad::eNotInDatabase;
-  if (!imp_->writer) return Acad::eNotOpenForWrite;
+  if (!writable()) return Acad::eNotOpenForWrite;
   imp_->stub->erased = erasing;
   return Acad::eOk;
 }

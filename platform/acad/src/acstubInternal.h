@@ -52,6 +52,8 @@ struct AcDbDatabaseData {
   bool tilemode = true;
   AcDbObjectId clayer;
   std::vector<AcDbObjectId> layoutOrder;  // entities appended to a layout, in order
+  // DBMOD: an object of the drawing was changed since it was made, read or saved.
+  bool modified = false;
 };
 
 namespace acstub {

@@ -1,6 +1,10 @@
 // The open/close rules callers rely on.
 #include "support/DrawingFixture.h"
 
+#include "TempFolder.h"
+
+#include <functional>
+
 using OpenClose = DrawingTest;
 
 TEST_F(OpenClose, SeveralReadOpensAtOnceAndNoWriteUntilAllClosed) {
@@ -122,4 +126,47 @@ TEST_F(OpenClose, DeletingAResidentObjectIsLoggedAndLeavesTheDrawingSound) {
   EXPECT_NE(acdbOpenObject(ent, id, AcDb::kForRead, true), Acad::eOk);
   EXPECT_EQ(acstubDumpDrawing(db()).find("AcDbLine"), std::string::npos);
   acstubNewDrawing();  // deleting the old drawing does not delete the line again
+}
+
+namespace {
+int Dbmod() {
+  resbuf value = {};
+  EXPECT_EQ(acedGetVar(L"DBMOD", &value), RTNORM);
+  EXPECT_EQ(value.restype, RTSHORT);
+  return value.resval.rint;
+}
+}  // namespace
+
+TEST_F(OpenClose, OnlyAChangeMarksTheDrawingChangedAndASaveClearsIt) {
+  AcDbObjectId id = AppendTo(ACDB_MODEL_SPACE, new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 5));
+  EXPECT_EQ(Dbmod(), 1) << "the append changed the drawing";
+  TempFolder folder;
+  const std::wstring path = acstubFromUtf8(folder.file("dbmod.dxf"));
+  std::string error;
+  ASSERT_TRUE(acstubSaveDxf(db(), path, error)) << error;
+  EXPECT_EQ(Dbmod(), 0);
+
+  struct Step {
+    const char* what;
+    AcDb::OpenMode mode;
+    std::function<void(AcDbCircle*)> act;
+    int changed;
+  } steps[] = {
+      {"open for reading", AcDb::kForRead, [](AcDbCircle*) {}, 0},
+      {"open for writing without a change", AcDb::kForWrite, [](AcDbCircle*) {}, 0},
+      {"a refused change through a read open", AcDb::kForRead, [](AcDbCircle* c) { c->setRadius(9); }, 0},
+      {"a change", AcDb::kForWrite, [](AcDbCircle* c) { c->setRadius(7); }, 1},
+      {"an erase", AcDb::kForWrite, [](AcDbCircle* c) { c->erase(); }, 1}};
+  for (const Step& step : steps) {
+    ASSERT_TRUE(acstubSaveDxf(db(), path, error)) << error;
+    AcDbCircle* c = nullptr;
+    ASSERT_EQ(acdbOpenObject(c, id, step.mode), Acad::eOk) << step.what;
+    step.act(c);
+    c->close();
+    EXPECT_EQ(Dbmod(), step.changed) << step.what;
+  }
+  ASSERT_TRUE(acstubOpenDxf(path, error)) << error;
+  EXPECT_EQ(Dbmod(), 0) << "a drawing just opened is unchanged";
+  acstubNewDrawing();
+  EXPECT_EQ(Dbmod(), 0) << "a new drawing is unchanged";
 }

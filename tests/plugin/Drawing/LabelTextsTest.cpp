@@ -8,6 +8,8 @@
 #include "KerloApp.h"
 #include "KerloAppEnvironment.h"
 #include "LabelTexts.h"
+#include "StandingLabel.h"
+#include "TempFolder.h"
 #include "XData.h"
 
 #include <acad/AcDbEntities.h>
@@ -54,6 +56,18 @@ class LabelTextsTest : public DrawingSession {
     if (found <= 0) return id;
     db()->getAcDbObjectId(id, false, AcDbHandle(acstubFromUtf8(handle).c_str()));
     return id;
+  }
+  // A reference to the block at the position, turned, with the record stored
+  // and labelled after it; the label it links to under key goes to label.
+  AcDbObjectId PlaceLabelled(AcDbObjectId block, const AcGePoint3d& position, double turned,
+                             const std::string& record, const char* key, AcDbObjectId& label) {
+    const AcDbObjectId reference = PlaceReference(block, position, turned);
+    ticpp::Document document;
+    document.Parse(record);
+    EXPECT_EQ(WriteXData(app.get(), reference, document.FirstChildElement()), 0);
+    EXPECT_EQ(LabelFromStoredRecord(*app, reference), 0);
+    label = LinkedLabel(reference, key);
+    return reference;
   }
   // Links the block to the handle under key, as a stale link would.
   static void SetLink(AcDbObjectId reference, const char* key, const char* handle) {
@@ -341,12 +355,9 @@ TEST_F(LabelTextsTest, ACopiedLabelOnTheBlocksSpotIsLinkedNotDoubled) {
       {"a label saying another", LightRecord("LHP-900"), KERLO_LIGHT_TEXT_KEY, {0, 0, 0}, 0, "LHP-1200", false}};
   int n = 0;
   for (const Case& c : cases) {
-    AcDbObjectId reference = PlaceReference(block, AcGePoint3d(5000 * n++, 0, 2700), kPi / 6);
-    ticpp::Document document;
-    document.Parse(c.record);
-    ASSERT_EQ(WriteXData(app.get(), reference, document.FirstChildElement()), 0) << c.what;
-    ASSERT_EQ(LabelFromStoredRecord(*app, reference), 0) << c.what;
-    const AcDbObjectId copied = LinkedLabel(reference, c.key);
+    AcDbObjectId copied;
+    const AcDbObjectId reference =
+        PlaceLabelled(block, AcGePoint3d(5000 * n++, 0, 2700), kPi / 6, c.record, c.key, copied);
     ASSERT_FALSE(copied.isNull()) << c.what;
     AcDbText* text = nullptr;
     ASSERT_EQ(acdbOpenObject(text, copied, AcDb::kForWrite), Acad::eOk) << c.what;
@@ -361,5 +372,77 @@ TEST_F(LabelTextsTest, ACopiedLabelOnTheBlocksSpotIsLinkedNotDoubled) {
     const AcDbObjectId label = LinkedLabel(reference, c.key);
     EXPECT_FALSE(label.isNull()) << c.what;
     EXPECT_EQ(label == copied, c.linked) << c.what;
+  }
+}
+
+namespace {
+
+// DBMOD: 1 once an object of the drawing was changed since it was saved.
+int DrawingChanged() {
+  resbuf value = {};
+  EXPECT_EQ(acedGetVar(L"DBMOD", &value), RTNORM);
+  return value.resval.rint;
+}
+
+// Puts the entity on a new layer of that name and locks the layer.
+void PutOnLockedLayer(AcDbObjectId id, const wchar_t* name) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  AcDbLayerTable* table = nullptr;
+  ASSERT_EQ(db->getLayerTable(table, AcDb::kForWrite), Acad::eOk);
+  AcDbLayerTableRecord* layer = new AcDbLayerTableRecord;
+  layer->setName(name);
+  EXPECT_EQ(table->add(layer), Acad::eOk);
+  table->close();
+  AcDbEntity* entity = nullptr;
+  ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(entity->setLayer(name), Acad::eOk);
+  entity->close();
+  layer->setIsLocked(true);
+  layer->close();
+}
+
+}  // namespace
+
+TEST_F(LabelTextsTest, TheSearchForAStandingLabelOnlyReadsTheBlock) {
+  // An edit looks for the label on the spot of blocks it may not change: the
+  // search must leave them and the drawing as they were, and it must also
+  // find the label of a block that cannot be written just now.
+  AcDbObjectId block = MakeLineBlock(L"Product", AcGePoint3d(-300, -150, 0), AcGePoint3d(300, 250, 60));
+  struct Case {
+    const char* what;
+    std::string record;
+    const char* key;
+    double turned;
+    bool locked;      // the block lies on a locked layer
+    bool heldOpen;    // someone holds the block open for reading
+  } cases[] = {
+      {"a turned device", DeviceRecord("QTS-8+UV"), KERLO_DEVICE_TEXT_KEY, kPi / 6, false, false},
+      {"a turned light", LightRecord("LHP-900"), KERLO_LIGHT_TEXT_KEY, 1.0, false, false},
+      {"a device on a locked layer", DeviceRecord("Arvena Lux 1 1200"), KERLO_DEVICE_TEXT_KEY, 2.5, true, false},
+      {"a device held open for reading", DeviceRecord("QTS-8+UV"), KERLO_DEVICE_TEXT_KEY, 4.0, false, true}};
+  TempFolder folder;
+  int n = 0;
+  for (const Case& c : cases) {
+    AcDbObjectId label;
+    const AcDbObjectId reference =
+        PlaceLabelled(block, AcGePoint3d(5000 * n++, 0, 2700), c.turned, c.record, c.key, label);
+    ASSERT_FALSE(label.isNull()) << c.what;
+    if (c.locked) PutOnLockedLayer(reference, L"Locked");
+    std::string error;
+    ASSERT_TRUE(acstubSaveDxf(db(), acstubFromUtf8(folder.file("saved.dxf")), error)) << error;
+    ASSERT_EQ(DrawingChanged(), 0) << c.what;
+
+    AcDbBlockReference* held = nullptr;
+    if (c.heldOpen) {
+      ASSERT_EQ(acdbOpenObject(held, reference, AcDb::kForRead), Acad::eOk);
+    }
+    EXPECT_EQ(StandingLabel(*app, reference), label) << c.what;
+    if (held) held->close();
+
+    EXPECT_EQ(DrawingChanged(), 0) << c.what << ": the search changed the drawing";
+    AcDbBlockReference* placed = nullptr;
+    ASSERT_EQ(acdbOpenObject(placed, reference, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(placed->rotation(), c.turned) << c.what;
+    placed->close();
   }
 }
