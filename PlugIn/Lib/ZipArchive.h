@@ -7,9 +7,11 @@
 #include <string>
 
 // Adds file as entry (deflated, level 9) to archive, which is created when
-// missing. 0; -1 archive not opened, -2 entry not created, -4 file not
-// opened, -5 reading or writing failed, -6 entry not closed, -7 archive not
-// closed. An existing entry of the same name is not replaced.
+// missing; an empty file is added to as an empty archive (the export creates
+// its new file empty, so that no one else has the name). 0; -1 archive not
+// opened, -2 entry not created, -4 file not opened, -5 reading or writing
+// failed, -6 entry not closed, -7 archive not closed. An existing entry of
+// the same name is not replaced.
 int ZipAddFile(const char* archive, const char* entry, const char* file);
 // As ZipAddFile with count bytes of data (no -4).
 int ZipAddBuffer(const char* archive, const char* entry, const void* data, unsigned count);

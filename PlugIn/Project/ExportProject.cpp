@@ -1,8 +1,9 @@
 // The project export: the products the user picks, in one or more selections,
 // written with the dictionary and the open product database into one ZIP
 // file ("Project.xml", "Tarnzvd.wlx", "Kerlo.zvd"). Nothing of the drawing
-// changes; a failure after the file was chosen leaves no file behind, and a
-// target that is one of the files packed is refused before anything is written.
+// changes; a failure after the file was chosen leaves no file of the export's
+// behind and an earlier file of the chosen name as it was, and a target that
+// is one of the files packed is refused before anything is written.
 #include "KerloApp.h"
 
 #include "AcadPrintf.h"
@@ -78,7 +79,6 @@ int KerloApp::ExportBlock(ticpp::Element& project) {
 
 int KerloApp::ExportProject() {
   char file[FILE_DIALOG_PATH_SIZE] = "";
-  bool created = false;  // a file of the export's own was made
   try {
     // A project carries the database its products come from: without an open
     // one, the stored name may be any other file.
@@ -103,11 +103,10 @@ int KerloApp::ExportProject() {
     ProjectFileContent content;
     content.description = project.ToString();
     ReadPackedFiles(DictionaryPath, TK_DB_Name, content);
-    WriteProjectFile(file, content, created);
+    WriteProjectFile(file, content);
     return 0;
   } catch (...) {
     ReportException("ExportProject");
-    if (created) DeleteFileA(file);
     return -1;
   }
 }

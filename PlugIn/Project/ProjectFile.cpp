@@ -1,10 +1,9 @@
 #include "ProjectFile.h"
 
+#include "ReplacementFile.h"
 #include "SameFile.h"
 #include "WholeFile.h"
 #include "ZipArchive.h"
-
-#include <windows.h>
 
 namespace {
 
@@ -16,8 +15,6 @@ const char kCantAddDatabase[] = "Can't add Tarnvik dsatabse to zip file";
 void ReadPacked(const char* path, std::string& bytes, const char* failure) {
   if (ReadWholeFile(path, UNZIP_FILE_LIMIT, bytes) != WHOLE_FILE_READ) throw failure;
 }
-
-bool Exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
 }  // namespace
 
@@ -33,17 +30,19 @@ void RefuseTargetOverPackedFiles(const char* target, const char* dictionaryPath,
     throw std::string("Can't write the project file over the open product database ") + databasePath;
 }
 
-void WriteProjectFile(const char* target, const ProjectFileContent& content, bool& created) {
-  created = false;
-  // The archive is made new; a file that stays would be added to instead.
-  if (Exists(target) && !DeleteFileA(target))
-    throw std::string("Can't replace the file ") + target;
-  created = true;
+void WriteProjectFile(const char* target, const ProjectFileContent& content) {
+  const std::string cantReplace = std::string("Can't replace the file ") + target;
+  if (!ReplacementFile::TargetReplaceable(target)) throw cantReplace;
+  // The archive is made new in a file of its own; an earlier file of the
+  // target's name is neither added to nor touched until the archive is whole.
+  ReplacementFile archive(target);
   const std::string* data[] = {&content.description, &content.dictionary, &content.database};
   const char* const entries[] = {"Project.xml", "Tarnzvd.wlx", "Kerlo.zvd"};
   const char* const failures[] = {"Can't add selected hoods to zip file", kCantAddDictionary, kCantAddDatabase};
+  if (!archive.Created()) throw failures[0];
   for (int i = 0; i < 3; ++i) {
-    if (ZipAddBuffer(target, entries[i], data[i]->data(), static_cast<unsigned>(data[i]->size())) < 0)
+    if (ZipAddBuffer(archive.Path(), entries[i], data[i]->data(), static_cast<unsigned>(data[i]->size())) < 0)
       throw failures[i];
   }
+  if (!archive.TakeTargetsPlace()) throw cantReplace;
 }

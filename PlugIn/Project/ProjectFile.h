@@ -2,7 +2,8 @@
 // description ("Project.xml"), the data dictionary ("Tarnzvd.wlx") and the
 // product database ("Kerlo.zvd"). The files packed are read whole before the
 // archive is made, and the archive is never made over one of them, so that
-// neither an odd target nor a failing disk can destroy what it packs.
+// neither an odd target nor a failing disk can destroy what it packs or an
+// earlier project file of the target's name.
 #pragma once
 
 #include <string>
@@ -22,8 +23,10 @@ void ReadPackedFiles(const char* dictionaryPath, const char* databasePath, Proje
 // database file, in any spelling or through any link.
 void RefuseTargetOverPackedFiles(const char* target, const char* dictionaryPath, const char* databasePath);
 
-// Makes the archive target new (a file of that name is deleted first) with
-// the three entries. Throws the export's text for the entry that failed;
-// created tells whether a file of the export's own was made (and must be
-// removed after a failure).
-void WriteProjectFile(const char* target, const ProjectFileContent& content, bool& created);
+// Makes the archive with the three entries in a new file beside target and
+// puts it in target's place only when it is whole: a file of that name is
+// replaced (never added to), and after any failure it stays as it was and
+// nothing of the export's is left. Throws "Can't replace the file <target>"
+// when target cannot be replaced, or the export's text for the entry that
+// failed.
+void WriteProjectFile(const char* target, const ProjectFileContent& content);

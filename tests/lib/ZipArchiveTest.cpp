@@ -4,6 +4,7 @@
 
 #include "TempFolder.h"
 #include "UnreadableFile.h"
+#include "ZipFixtures.h"
 
 #include <windows.h>
 
@@ -17,36 +18,12 @@
 
 namespace {
 
+using namespace zip_fixtures;
+
 std::string Pattern(size_t n) {
   std::string s(n, '\0');
   for (size_t i = 0; i < n; ++i) s[i] = static_cast<char>((i * 131 + i / 7) % 256);
   return s;
-}
-
-// Names of the entries of an archive, read around the wrappers.
-std::vector<std::string> EntryNames(const std::string& archive) {
-  std::vector<std::string> names;
-  unzFile zip = unzOpen(archive.c_str());
-  if (!zip) return names;
-  for (int rc = unzGoToFirstFile(zip); rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
-    char name[256];
-    unzGetCurrentFileInfo(zip, nullptr, name, sizeof name, nullptr, 0, nullptr, 0);
-    names.push_back(name);
-  }
-  unzClose(zip);
-  return names;
-}
-
-// An archive with one entry stored without compression, so that a changed
-// byte of its content reaches the CRC check instead of the decompressor.
-void WriteStoredEntry(const std::string& archive, const char* entry, const std::string& content) {
-  zipFile zip = zipOpen(archive.c_str(), APPEND_STATUS_CREATE);
-  ASSERT_NE(zip, nullptr);
-  zip_fileinfo info = {};
-  ASSERT_EQ(zipOpenNewFileInZip(zip, entry, &info, nullptr, 0, nullptr, 0, nullptr, 0, 0), ZIP_OK);
-  ASSERT_EQ(zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())), ZIP_OK);
-  ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
-  ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
 }
 
 // Changes the first occurrence of marker in the file to its upper-case form.
@@ -118,6 +95,20 @@ TEST_F(ZipArchiveTest, EntriesAreFoundWithoutRegardToCase) {
   EXPECT_EQ(back, "<project/>");
   EXPECT_EQ(UnzipToString(archive.c_str(), "PROJECT.XML", back), 0);
   EXPECT_EQ(back, "<project/>");
+}
+
+// The export creates its new file empty before it writes the archive into
+// it: minizip adds to an empty file as to an empty archive.
+TEST_F(ZipArchiveTest, AnEmptyFileIsAddedToAsAnEmptyArchive) {
+  ASSERT_TRUE(TempFolder::WriteFile(archive, ""));
+  EXPECT_EQ(ZipAddBuffer(archive.c_str(), "Project.xml", "<project/>", 10), 0);
+  std::string input = folder.file("in");
+  ASSERT_TRUE(TempFolder::WriteFile(input, "data"));
+  EXPECT_EQ(ZipAddFile(archive.c_str(), "Kerlo.zvd", input.c_str()), 0);
+  EXPECT_EQ(EntryNames(archive), (std::vector<std::string>{"Project.xml", "Kerlo.zvd"}));
+  std::string text;
+  EXPECT_EQ(UnzipToString(archive.c_str(), "Project.xml", text), 0);
+  EXPECT_EQ(text, "<project/>");
 }
 
 TEST_F(ZipArchiveTest, SameNameTwiceKeepsBothEntries) {
@@ -195,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UnzipFailure>& info) { return info.param.name; });
 
 TEST_F(ZipArchiveTest, ChangedStoredByteFailsTheCrcCheck) {
-  WriteStoredEntry(archive, "Kerlo.zvd", "product database content, stored as it is");
+  // Stored without compression, so that a changed byte of its content
+  // reaches the CRC check instead of the decompressor.
+  ASSERT_TRUE(AddStoredEntry(archive, "Kerlo.zvd", "product database content, stored as it is"));
   Damage(archive, "database");
   std::string out = folder.file("Kerlo.zvd");
   EXPECT_EQ(UnzipToFile(archive.c_str(), "Kerlo.zvd", out.c_str()), UNZ_CRCERROR);
@@ -204,7 +197,7 @@ TEST_F(ZipArchiveTest, ChangedStoredByteFailsTheCrcCheck) {
 }
 
 TEST_F(ZipArchiveTest, IntactStoredEntryPassesTheCrcCheck) {
-  WriteStoredEntry(archive, "Kerlo.zvd", "product database content, stored as it is");
+  ASSERT_TRUE(AddStoredEntry(archive, "Kerlo.zvd", "product database content, stored as it is"));
   std::string text;
   EXPECT_EQ(UnzipToString(archive.c_str(), "Kerlo.zvd", text), 0);
   EXPECT_EQ(text, "product database content, stored as it is");

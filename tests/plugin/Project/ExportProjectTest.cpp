@@ -10,6 +10,7 @@
 #include "KerloAppEnvironment.h"
 #include "TempFolder.h"
 #include "ZipArchive.h"
+#include "ZipFixtures.h"
 
 #include <acad/AcDbEntities.h>
 #include <ticpp.h>
@@ -27,6 +28,7 @@
 namespace {
 
 using uidriver::Action;
+using zip_fixtures::EntryNames;
 
 const char kHood[] =
     "<hood HoodLength_mm=\"2400\" HoodHeightOfTop_mm=\"2100\"><wlx_class_id>OTP</wlx_class_id>"
@@ -216,9 +218,27 @@ TEST_F(ExportProjectTest, APackedFileThatCannotBeReadLeavesTheTargetAlone) {
   EXPECT_EQ(Bytes(target), "an earlier project");
 }
 
+// Exporting again over an earlier project file makes the archive new: the
+// earlier entries are replaced, not added to, and the export leaves no file
+// of its own beside it.
+TEST_F(ExportProjectTest, AnEarlierProjectFileIsReplacedByAWholeNewOne) {
+  const AcDbObjectId hood = PlaceHood("0");
+  const std::string target = folder_.file("project.zip");
+  const std::string earlier = "<project><block/></project>";
+  ASSERT_EQ(ZipAddBuffer(target.c_str(), "Project.xml", earlier.data(), static_cast<unsigned>(earlier.size())), 0);
+  ASSERT_EQ(ZipAddBuffer(target.c_str(), "Old.txt", "old", 3), 0);
+  DialogRun run = Export({hood}, {Action::File(target), Action::MsgBox(IDYES)});
+  ExpectCleanRun(run);
+  ASSERT_EQ(run.result, 0) << Transcript();
+  EXPECT_EQ(EntryNames(target), (std::vector<std::string>{"Project.xml", "Tarnzvd.wlx", "Kerlo.zvd"}));
+  std::string description;
+  ASSERT_EQ(UnzipToString(target.c_str(), "Project.xml", description), 0);
+  EXPECT_NE(description.find("<hood "), std::string::npos) << description;
+  EXPECT_EQ(folder_.fileCount(), 1);
+}
+
 // A file that another program holds open (and does not let go) is not
-// replaced: the export would otherwise add its entries to that archive, after
-// the ones already there.
+// replaced: the new archive is removed and the file keeps its bytes.
 TEST_F(ExportProjectTest, ATargetThatCannotBeReplacedIsLeftAsItWas) {
   const AcDbObjectId hood = PlaceHood("0");
   const std::string target = folder_.file("project.zip");
@@ -235,12 +255,14 @@ TEST_F(ExportProjectTest, ATargetThatCannotBeReplacedIsLeftAsItWas) {
             std::string::npos)
       << Transcript();
   EXPECT_EQ(Bytes(target), bytes);
+  EXPECT_EQ(folder_.fileCount(), 1) << "the new archive is removed";
 }
 
 // Run under a limit on the size of written files (the test
 // plugin_ExportProjectUnderFileSizeLimit): the project file cannot grow past
-// it, as on a full disk. The half-written file is removed.
-TEST_F(ExportProjectTest, AWriteFailureRemovesTheHalfWrittenFile) {
+// it, as on a full disk. An earlier project file of the chosen name keeps its
+// bytes, and the new, half-written file is removed.
+TEST_F(ExportProjectTest, AWriteFailureLeavesTheFolderAsItWas) {
   const char* limitText = getenv("KERLO_FILE_SIZE_LIMIT");
   if (!limitText) GTEST_SKIP() << "runs under a limit on the size of written files only";
   const size_t limit = strtoul(limitText, nullptr, 10);
@@ -251,12 +273,34 @@ TEST_F(ExportProjectTest, AWriteFailureRemovesTheHalfWrittenFile) {
 
   const AcDbObjectId hood = PlaceHood("0");
   const std::string target = folder_.file("project.zip");
-  DialogRun run = Export({hood}, {Action::File(target)});
-  ExpectCleanRun(run);
-  EXPECT_EQ(run.result, -1);
-  EXPECT_NE(Transcript().find("Kerlo Tarnvik plugin: ExportProject Can't add Tarnvik dsatabse to zip file"),
-            std::string::npos)
-      << Transcript();
-  EXPECT_FALSE(TempFolder::Exists(target));
-  EXPECT_EQ(folder_.fileCount(), 0);
+  struct Case {
+    const char* name;
+    bool earlier;  // an earlier project file in place, replaced with "yes"
+  };
+  for (const Case c : {Case{"a new file", false}, Case{"over an earlier project file", true}}) {
+    SCOPED_TRACE(c.name);
+    DeleteFileA(target.c_str());
+    std::vector<Action> fileDialog = {Action::File(target)};
+    std::string earlier;
+    if (c.earlier) {
+      const std::string description = "<project><block/></project>";
+      ASSERT_EQ(ZipAddBuffer(target.c_str(), "Project.xml", description.data(),
+                             static_cast<unsigned>(description.size())),
+                0);
+      earlier = Bytes(target);
+      fileDialog.push_back(Action::MsgBox(IDYES));  // the save dialog asks before it names an existing file
+    }
+    acstubClearTranscript();
+    DialogRun run = Export({hood}, fileDialog);
+    ExpectCleanRun(run);
+    EXPECT_EQ(run.result, -1);
+    EXPECT_NE(Transcript().find("Kerlo Tarnvik plugin: ExportProject Can't add Tarnvik dsatabse to zip file"),
+              std::string::npos)
+        << Transcript();
+    EXPECT_EQ(TempFolder::Exists(target), c.earlier);
+    if (c.earlier) {
+      EXPECT_EQ(Bytes(target), earlier);
+    }
+    EXPECT_EQ(folder_.fileCount(), c.earlier ? 1 : 0) << "nothing else is left in the folder";
+  }
 }

@@ -1,0 +1,127 @@
+// A new file that takes a target's place only when it is whole: made beside
+// the target under a name of its own, put in place in one step, and removed
+// whenever it does not take the target's place.
+#include "ReplacementFile.h"
+
+#include "TempFolder.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string Bytes(const std::string& path) {
+  std::string bytes;
+  return TempFolder::ReadFile(path, bytes) ? bytes : "(missing)";
+}
+
+// The folder part of a path, with its trailing backslash.
+std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of('\\') + 1); }
+
+class ReplacementFileTest : public testing::Test {
+protected:
+  TempFolder folder;
+  std::string target = folder.file("project.zip");
+};
+
+TEST_F(ReplacementFileTest, TheNewFileTakesTheTargetsPlaceWholeWhetherOrNotItExists) {
+  for (const bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier ? "over an earlier file" : "a new target");
+    DeleteFileA(target.c_str());
+    if (earlier) {
+      ASSERT_TRUE(TempFolder::WriteFile(target, "the earlier file, longer than the new one"));
+    }
+    ReplacementFile file(target.c_str());
+    ASSERT_TRUE(file.Created());
+    const std::string path = file.Path();
+    EXPECT_EQ(FolderOf(path), folder.path() + "\\");
+    EXPECT_NE(path, target);
+    EXPECT_EQ(Bytes(path), "") << "created empty";
+    ASSERT_TRUE(TempFolder::WriteFile(path, "new"));
+    EXPECT_EQ(Bytes(target), earlier ? "the earlier file, longer than the new one" : "(missing)");
+    EXPECT_TRUE(file.TakeTargetsPlace());
+    EXPECT_EQ(Bytes(target), "new");
+    EXPECT_FALSE(TempFolder::Exists(path));
+    EXPECT_EQ(folder.fileCount(), 1);
+  }
+}
+
+TEST_F(ReplacementFileTest, ANewFileThatDoesNotTakeTheTargetsPlaceIsRemoved) {
+  ASSERT_TRUE(TempFolder::WriteFile(target, "earlier"));
+  std::string path;
+  {
+    ReplacementFile file(target.c_str());
+    ASSERT_TRUE(file.Created());
+    path = file.Path();
+    ASSERT_TRUE(TempFolder::WriteFile(path, "half written"));
+  }
+  EXPECT_FALSE(TempFolder::Exists(path));
+  EXPECT_EQ(Bytes(target), "earlier");
+  EXPECT_EQ(folder.fileCount(), 1);
+}
+
+// Two exports to the same name at once (two sessions) each write a file of
+// their own.
+TEST_F(ReplacementFileTest, EachNewFileHasANameOfItsOwn) {
+  ReplacementFile first(target.c_str()), second(target.c_str());
+  ASSERT_TRUE(first.Created());
+  ASSERT_TRUE(second.Created());
+  EXPECT_NE(std::string(first.Path()), std::string(second.Path()));
+  EXPECT_EQ(folder.fileCount(), 2);
+}
+
+TEST_F(ReplacementFileTest, NoNewFileInAFolderThatDoesNotExist) {
+  ReplacementFile file(folder.file("no\\such\\project.zip").c_str());
+  EXPECT_FALSE(file.Created());
+  EXPECT_FALSE(file.TakeTargetsPlace());
+  EXPECT_EQ(folder.fileCount(), 0);
+}
+
+// A target that cannot be replaced keeps what it holds, and the new file goes.
+// (Wine would replace a read-only file, which Windows refuses.)
+TEST_F(ReplacementFileTest, ATargetThatCannotBeReplacedStaysAsItWas) {
+  struct Case {
+    const char* name;
+    bool replaceable;  // what TargetReplaceable says before anything is written
+  };
+  for (const Case c : {Case{"held open by another program", true}, Case{"read-only", false},
+                       Case{"a folder", false}}) {
+    SCOPED_TRACE(c.name);
+    const std::string name = c.name;
+    HANDLE held = INVALID_HANDLE_VALUE;
+    if (name == "a folder") {
+      ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+    } else {
+      ASSERT_TRUE(TempFolder::WriteFile(target, "earlier"));
+    }
+    if (name == "read-only") {
+      ASSERT_TRUE(SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+    if (name == "held open by another program") {
+      held = CreateFileA(target.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+      ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    }
+    EXPECT_EQ(ReplacementFile::TargetReplaceable(target.c_str()), c.replaceable);
+    {
+      ReplacementFile file(target.c_str());
+      ASSERT_TRUE(file.Created());
+      ASSERT_TRUE(TempFolder::WriteFile(file.Path(), "new"));
+      EXPECT_FALSE(file.TakeTargetsPlace());
+    }
+    if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+    EXPECT_EQ(folder.fileCount(), 1) << "the new file is removed";
+    if (name == "a folder") {
+      EXPECT_TRUE(RemoveDirectoryA(target.c_str()));
+    } else {
+      EXPECT_EQ(Bytes(target), "earlier");
+      SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+      EXPECT_TRUE(DeleteFileA(target.c_str()));
+    }
+  }
+}
+
+}  // namespace
