@@ -39,6 +39,9 @@ zipFile OpenForAdding(const char* archive) {
   return zipOpen2(archive, append, nullptr, &stdioFunctions);
 }
 
+// The methods this reader takes: stored and deflated, the ones written here.
+bool MethodIsRead(unsigned long method) { return method == 0 || method == Z_DEFLATED; }
+
 bool OpenEntry(zipFile zip, const char* entry) {
   zip_fileinfo info;
   memset(&info, 0, sizeof info);  // all date and time fields 0
@@ -76,9 +79,9 @@ bool EndsWithWholeEndRecord(const char* archive) {
   return at + kRecord + comment == bytes.size();
 }
 
-// Steps 1 to 3 of every extraction: the archive, the entry (refused when its
-// stated size passes maxBytes), the entry opened.
-int OpenEntryForReading(const char* archive, const char* entry, unsigned long long maxBytes, UnzipArchive& zip) {
+// The archive opened and its entry found, with what the central directory
+// states for it.
+int LocateEntry(const char* archive, const char* entry, UnzipArchive& zip, unz_file_info64& info) {
   if (!archive || !EndsWithWholeEndRecord(archive)) return -1;
   zlib_filefunc_def stdioFunctions;
   fill_fopen_filefunc(&stdioFunctions);
@@ -86,8 +89,18 @@ int OpenEntryForReading(const char* archive, const char* entry, unsigned long lo
   if (!zip.handle) return -1;
   if (!entry || unzLocateFile(zip.handle, entry, 2 /* names without regard to case */) != UNZ_OK)
     return -2;
-  unz_file_info64 info;
   if (unzGetCurrentFileInfo64(zip.handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return -3;
+  return 0;
+}
+
+// Steps 1 to 3 of every extraction: the archive, the entry (refused when its
+// method is not read here or its stated size passes maxBytes), the entry
+// opened.
+int OpenEntryForReading(const char* archive, const char* entry, unsigned long long maxBytes, UnzipArchive& zip) {
+  unz_file_info64 info;
+  const int located = LocateEntry(archive, entry, zip, info);
+  if (located != 0) return located;
+  if (!MethodIsRead(info.compression_method)) return UNZIP_UNSUPPORTED_METHOD;
   if (info.uncompressed_size > maxBytes) return UNZIP_TOO_LARGE;
   if (unzOpenCurrentFile(zip.handle) != UNZ_OK) return -3;
   zip.entryOpen = true;
@@ -166,4 +179,11 @@ int UnzipToString(const char* archive, const char* entry, std::string& out, unsi
   int closed = zip.closeEntry();
   if (n < 0) return n;
   return closed != UNZ_OK ? closed : 0;
+}
+
+int ZipEntryMethod(const char* archive, const char* entry) {
+  UnzipArchive zip;
+  unz_file_info64 info;
+  const int located = LocateEntry(archive, entry, zip, info);
+  return located != 0 ? located : static_cast<int>(info.compression_method);
 }

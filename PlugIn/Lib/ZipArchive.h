@@ -22,16 +22,26 @@ int ZipAddBuffer(const char* archive, const char* entry, const void* data, unsig
 // default bounds lie far above any product database, dictionary or project
 // description.
 enum { UNZIP_TOO_LARGE = -8 };
+// An entry compressed with a method other than stored (0) or deflated (8) is
+// refused (UNZIP_UNSUPPORTED_METHOD) before anything of it is written:
+// minizip hands out a bzip2 entry's compressed bytes as its content, and
+// refuses the other methods without saying why.
+enum { UNZIP_UNSUPPORTED_METHOD = -9 };
 const unsigned long long UNZIP_FILE_LIMIT = 512ull << 20;  // 512 MiB
 const unsigned long long UNZIP_TEXT_LIMIT = 16ull << 20;   // 16 MiB
 
 // Extracts entry into the file output. 0; -1 archive not opened, -2 entry not
 // found, -3 entry not opened, -4 output not created, -5 output not written
-// or closed, UNZIP_TOO_LARGE (no output created), or minizip's negative code of a failed read or of a CRC check that failed (-105).
+// or closed, UNZIP_TOO_LARGE or UNZIP_UNSUPPORTED_METHOD (no output created),
+// or minizip's negative code of a failed read or of a CRC check that failed (-105).
 int UnzipToFile(const char* archive, const char* entry, const char* output,
                 unsigned long long maxBytes = UNZIP_FILE_LIMIT);
 // Extracts entry as text into out (emptied first; a zero byte ends the text
-// of its chunk). 0; -1, -2, -3, UNZIP_TOO_LARGE as above, or minizip's
-// negative code.
+// of its chunk). 0; -1, -2, -3, UNZIP_TOO_LARGE, UNZIP_UNSUPPORTED_METHOD as
+// above, or minizip's negative code.
 int UnzipToString(const char* archive, const char* entry, std::string& out,
                   unsigned long long maxBytes = UNZIP_TEXT_LIMIT);
+// The compression method the archive states for entry (0 stored, 8 deflated,
+// 12 bzip2, 14 LZMA, ...), to name it when the entry is refused; -1 archive
+// not opened, -2 entry not found, -3 entry not read.
+int ZipEntryMethod(const char* archive, const char* entry);

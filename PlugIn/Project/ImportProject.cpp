@@ -67,10 +67,19 @@ std::string UnzipResultText(int result) {
   }
 }
 
+// Why an entry cannot be used: the method it is stored with when the reader
+// does not take that method, else what the result means.
+std::string WhyNotExtracted(int result, const char* file, const char* entry) {
+  if (result != UNZIP_UNSUPPORTED_METHOD) return UnzipResultText(result);
+  return "the entry is stored with compression method " + std::to_string(ZipEntryMethod(file, entry)) +
+         ", which this reader does not take";
+}
+
 // Throws failure when result is negative, after a line naming the entry and why.
 void RequireExtracted(int result, const char* file, const char* entry, const char* failure) {
   if (result >= 0) return;
-  AcadPrintf("\n%s: %s of \"%s\": %s\n", KERLO_PLUGIN_TITLE, entry, file, UnzipResultText(result).c_str());
+  AcadPrintf("\n%s: %s of \"%s\": %s\n", KERLO_PLUGIN_TITLE, entry, file,
+             WhyNotExtracted(result, file, entry).c_str());
   throw failure;
 }
 

@@ -203,6 +203,34 @@ TEST_F(ZipArchiveTest, IntactStoredEntryPassesTheCrcCheck) {
   EXPECT_EQ(text, "product database content, stored as it is");
 }
 
+// Another tool may pack an entry with bzip2 (12), LZMA (14), Deflate64 (9)
+// or AES encryption (99). minizip hands out a bzip2 entry's compressed bytes
+// as its content and refuses the others without saying why; here each is
+// refused before anything is written, and its method can be named.
+TEST_F(ZipArchiveTest, AnEntryOfAMethodNotReadIsRefusedAndItsMethodNamed) {
+  for (const uint16_t method : {12, 14, 9, 99}) {
+    SCOPED_TRACE(method);
+    DeleteFileA(archive.c_str());
+    ASSERT_TRUE(AddStoredEntry(archive, "Project.xml", "<project/>"));
+    ASSERT_TRUE(StateMethod(archive, "Project.xml", method));
+    EXPECT_EQ(ZipEntryMethod(archive.c_str(), "project.xml"), method);
+    std::string text = "left over";
+    EXPECT_EQ(UnzipToString(archive.c_str(), "Project.xml", text), UNZIP_UNSUPPORTED_METHOD);
+    EXPECT_EQ(text, "");
+    const std::string out = folder.file("out.xml");
+    EXPECT_EQ(UnzipToFile(archive.c_str(), "Project.xml", out.c_str()), UNZIP_UNSUPPORTED_METHOD);
+    EXPECT_FALSE(TempFolder::Exists(out));
+  }
+  // The two methods read: stored and deflated.
+  DeleteFileA(archive.c_str());
+  ASSERT_TRUE(AddStoredEntry(archive, "stored", "<project/>"));
+  ASSERT_EQ(ZipAddBuffer(archive.c_str(), "deflated", "<project/>", 10), 0);
+  EXPECT_EQ(ZipEntryMethod(archive.c_str(), "stored"), 0);
+  EXPECT_EQ(ZipEntryMethod(archive.c_str(), "deflated"), Z_DEFLATED);
+  EXPECT_EQ(ZipEntryMethod(archive.c_str(), "missing"), -2);
+  EXPECT_EQ(ZipEntryMethod(folder.file("none.zip").c_str(), "stored"), -1);
+}
+
 TEST_F(ZipArchiveTest, DamagedDeflatedEntryFails) {
   std::string data = Pattern(20000);
   ASSERT_EQ(ZipAddBuffer(archive.c_str(), "d", data.data(), static_cast<unsigned>(data.size())), 0);

@@ -11,6 +11,7 @@
 #include "Transcript.h"
 #include "UpdateServiceStub.h"
 #include "ZipArchive.h"
+#include "ZipFixtures.h"
 
 #include <uidriver.h>
 
@@ -391,6 +392,44 @@ TEST_F(ImportProjectTest, DamagedAndOversizedEntriesAreRefusedByName) {
     EXPECT_NE(run.printed.find(c.detail), std::string::npos) << c.name << ": " << run.printed;
     ExpectDatabaseAsBefore(c.name);
   }
+}
+
+// An entry packed by another tool with a method the reader does not take is
+// refused by its name and method, and nothing of the file is imported.
+TEST_F(ImportProjectTest, AnEntryStoredWithAMethodNotReadIsRefusedNamingTheMethod) {
+  // What a bzip2 stream of "<project/>" holds (it begins "BZh9").
+  const std::string bzip2(
+      "\x42\x5a\x68\x39\x31\x41\x59\x26\x53\x59\x34\x32\x18\xf0\x00\x00\x00\x99\x80\x00\x00\x80\x05\x0a"
+      "\x10\xd4\x00\x20\x00\x31\x00\x30\x20\x06\x9e\xa1\x53\x9a\x84\x1e\x2e\xe4\x8a\x70\xa1\x20\x68\x64"
+      "\x31\xe0",
+      50);
+  struct Case {
+    const char* name;
+    size_t entry;  // of SampleEntries
+    uint16_t method;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"description in bzip2", 0, 12, kNoDescription},
+      {"description in LZMA", 0, 14, kNoDescription},
+      {"database in bzip2", 2, 12, kNoDatabase},
+  };
+  for (const Case& c : cases) {
+    Entries entries = SampleEntries();
+    if (c.entry == 0) entries[0].second = bzip2;
+    DeleteFileA(project.c_str());
+    for (const auto& entry : entries)
+      ASSERT_TRUE(zip_fixtures::AddStoredEntry(project, entry.first.c_str(), entry.second)) << c.name;
+    ASSERT_TRUE(zip_fixtures::StateMethod(project, entries[c.entry].first, c.method)) << c.name;
+    ImportRun run = Import(project);
+    ExpectRefused(run, c.name);
+    EXPECT_NE(run.printed.find(kReport + c.message), std::string::npos) << c.name << ": " << run.printed;
+    const std::string detail = entries[c.entry].first + " of \"" + project + "\": the entry is stored with compression method " +
+                               std::to_string(c.method) + ", which this reader does not take";
+    EXPECT_NE(run.printed.find(detail), std::string::npos) << c.name << ": " << run.printed;
+    ExpectDatabaseAsBefore(c.name);
+  }
+  EXPECT_EQ(ReadBytes(before[0]), databaseBytes);
 }
 
 // A deterministic generator for the sweep (the same cases on every run).
