@@ -30,7 +30,7 @@ std::string GeometryValuesProblem(const fk_model* model, long long maxBytes) {
     const fk_model_item& item = model->items[i];
     if (!IsHeldCoordinate(item.x) || !IsHeldCoordinate(item.y) || !IsHeldCoordinate(item.z))
       return "The geometry model's item " + std::to_string(i + 1) +
-             " holds a value that is not finite or beyond +-1e9";
+             " holds a value that is not finite or beyond +-1e12";
   }
   return "";
 }

@@ -1,5 +1,6 @@
 #include "ProjectValueRules.h"
 
+#include "DeviceValueRules.h"
 #include "SculVoParams.h"
 
 #include <ctype.h>
@@ -10,11 +11,24 @@
 
 #include <vector>
 
-const double kProjectCoordinateLimit = 1e9;
+// A double's spacing is at most 1/16 mm below 2^49 mm (5.6e14 mm), so a
+// position alone is held to a tenth there. The import's arithmetic rounds
+// positions a few times: the export's "%.5f" read back, the host's placing of
+// a part's geometry (its position plus each turned model point: products and
+// sums), AutoCAD's alignment of a text (alignment point and half the text's
+// width). Allowing 64 roundings (far more than these), each up to a spacing,
+// within 0.05 mm (so the tenth stays right) needs a spacing of at most
+// 2^-11 mm: magnitudes below 2^42 mm (4.4e12 mm). A point of a part is its
+// position plus a model point (or a text's position plus its height or
+// width), each within the limit: twice the limit must stay below 2^42 mm, so
+// the limit at most 2^41 mm (2.2e12 mm). 1e12 mm (a million kilometres) is the
+// round number below; there the spacing is 2^-13 mm (0.00012 mm). National
+// grids in millimetres reach some 1e10 mm (northings of 6e9 to 8e9 mm, the
+// 1e10 mm false northing south of the equator, eastings with the zone number
+// in front up to 6e10 mm), far below it.
+const double kProjectCoordinateLimit = 1e12;
 const double kProjectRotationLimit = 4 * 3.14159265358979323846;
 const double kProjectUnitLengthTolerance = 0.001;
-const double kProjectMeasureLimit = 999999;
-const double kProjectAirflowLimit = 9999999;
 const double kProjectGrilleAngleLimit = 360;
 
 namespace {
@@ -27,13 +41,13 @@ struct NumberRange {
 };
 
 const NumberRange kCoordinate = {-kProjectCoordinateLimit, kProjectCoordinateLimit, false,
-                                 "each coordinate within +-1e9 mm"};
-const NumberRange kTextHeight = {0, kProjectCoordinateLimit, true, "above 0, at most 1e9 mm"};
-const NumberRange kTextWidth = {0, kProjectCoordinateLimit, false, "0 to 1e9 mm"};
+                                 "each coordinate within +-1e12 mm"};
+const NumberRange kTextHeight = {0, kProjectCoordinateLimit, true, "above 0, at most 1e12 mm"};
+const NumberRange kTextWidth = {0, kProjectCoordinateLimit, false, "0 to 1e12 mm"};
 const NumberRange kRotation = {-kProjectRotationLimit, kProjectRotationLimit, false,
                                "within two turns either way, +-4 pi radians"};
-const NumberRange kMeasure = {-kProjectMeasureLimit, kProjectMeasureLimit, false, "within +-999999"};
-const NumberRange kAirflow = {0, kProjectAirflowLimit, false, "0 to 9999999 l/s"};
+const NumberRange kMeasure = {-kProjectCoordinateLimit, kProjectCoordinateLimit, false, "within +-1e12"};
+const NumberRange kAirflow = {0, kDeviceAirflowLimit, false, "0 to 9999999 l/s"};
 const NumberRange kGrilleAngle = {-kProjectGrilleAngleLimit, kProjectGrilleAngleLimit, false,
                                   "within +-360 degrees"};
 

@@ -10,18 +10,19 @@
 
 // Limits (lengths in mm).
 // Positions and points in the drawing and the host, the points of a part's
-// geometry, text heights (above 0) and multiline text widths (0 and more):
-// within +-1e9 mm (a million metres).
+// geometry, and the lengths placed there: text heights (above 0), multiline
+// text widths (0 and more) and model measures (model parameters, collar
+// lengths; either sign). What a double keeps to a tenth of a millimetre after
+// the import's arithmetic, with a wide margin (ProjectValueRules.cpp), so that
+// a site in any national grid in millimetres imports: +-1e12 mm.
 extern const double kProjectCoordinateLimit;
 // Text rotations (radians): two turns either way.
 extern const double kProjectRotationLimit;
 // Directions and normals are unit vectors: their length 1 within this.
 extern const double kProjectUnitLengthTolerance;
-// Model parameters and collar lengths: what the dialogs' 7-character measure
-// fields take, either sign.
-extern const double kProjectMeasureLimit;
-// Airflows (l/s): 0 up to what the device dialog's 7-character field takes.
-extern const double kProjectAirflowLimit;
+// Airflows (l/s): 0 up to kDeviceAirflowLimit (DeviceValueRules.h), the most
+// the device dialog accepts, so that every device it records imports.
+
 // A device's grille angle (degrees): one turn either way.
 extern const double kProjectGrilleAngleLimit;
 
@@ -38,8 +39,8 @@ enum ProjectValueKind {
   PROJECT_TEXT_WIDTH,    // 0 up to the coordinate limit
   PROJECT_ROTATION,      // within the rotation limit
   PROJECT_ENUMERATION,   // a whole number of the int range (out-of-range ones take the plug-in's own)
-  PROJECT_MEASURE,       // within the measure limit
-  PROJECT_AIRFLOW,       // 0 up to the airflow limit
+  PROJECT_MEASURE,       // within the coordinate limit, either sign
+  PROJECT_AIRFLOW,       // 0 up to the device airflow limit
   PROJECT_GRILLE_ANGLE,  // within the grille angle limit
   PROJECT_MODEL_PARAMS,  // "NAME=number;" entries, each number a measure
 };

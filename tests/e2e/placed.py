@@ -236,3 +236,29 @@ def labels_on_points(doc):
             return False
         found.append(text.dxf.handle)
     return len(set(found)) == len(found) == len(doc.modelspace().query("TEXT"))
+
+
+def texts_displaced(doc, other, tolerance=0.05):
+    """The texts of doc that do not stand as the texts of the same string in
+    the drawing OTHER of the same folder do: TEXT by its insertion and
+    alignment points, MTEXT by its insertion point (each coordinate within
+    tolerance, mm), with the same height and the same rotation to 0.001
+    degree (the project file keeps six digits of its radians); also each text
+    missing from either drawing. [] when every text stands where it stood."""
+    def places(drawing):
+        found = {}
+        for e in drawing.modelspace().query("TEXT MTEXT"):
+            if e.dxftype() == "TEXT":
+                points = [e.dxf.insert, e.dxf.get("align_point") or e.dxf.insert]
+                found[e.dxf.text] = (points, e.dxf.height, e.dxf.rotation)
+            else:
+                found[e.text] = ([e.dxf.insert], e.dxf.char_height, e.dxf.get("rotation", 0.0))
+        return found
+    now, before = places(doc), places(sibling(doc, other))
+    displaced = sorted(set(now) ^ set(before))
+    for text in set(now) & set(before):
+        (points, height, rotation), (was, was_height, was_rotation) = now[text], before[text]
+        close = all(abs(a - b) <= tolerance for p, q in zip(points, was) for a, b in zip(p, q))
+        if not close or abs(height - was_height) > 1e-9 or abs(rotation - was_rotation) > 1e-3:
+            displaced.append("%s at %s, was at %s" % (text, [tuple(p) for p in points], [tuple(p) for p in was]))
+    return displaced

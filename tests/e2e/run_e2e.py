@@ -9,6 +9,9 @@ this runner are read:
   #< FILE                 the text of FILE (relative to the script) in place
   #~ install WITHOUT...   copies the modules of the build into a folder of
                           their own, less the named files; "@INSTALL@" names it
+  #~ shift-points DX DY   every answer "point X,Y[,Z]" of the script (includes
+                          too) moved by DX and DY (decimal, exact), so that a
+                          workflow runs where a site in a national grid lies
   #~ keep-settings        start from the settings left by an earlier run
                           (otherwise the plug-in's registry key is deleted
                           first, and the run fails when it is still there)
@@ -65,6 +68,21 @@ def expand(path, seen=()):
         else:
             lines.append(line)
     return lines
+
+
+def shift_points(lines, dx, dy):
+    """The lines with each answer "point X,Y[,Z]" moved by dx and dy (decimal
+    texts, added exactly)."""
+    from decimal import Decimal
+    moved = []
+    for line in lines:
+        words = line.split()
+        if len(words) == 2 and words[0] == "point" and "," in words[1]:
+            xyz = words[1].split(",")
+            xyz[0], xyz[1] = str(Decimal(xyz[0]) + Decimal(dx)), str(Decimal(xyz[1]) + Decimal(dy))
+            line = "point " + ",".join(xyz)
+        moved.append(line)
+    return moved
 
 
 def reg_value(wine, name):
@@ -155,6 +173,9 @@ def main():
     bindir = os.path.dirname(os.path.abspath(exe))
     lines = expand(os.path.abspath(script))
     directives = [l[3:].split() for l in lines if l.startswith("#~ ")]
+    for words in directives:
+        if words[0] == "shift-points":
+            lines = shift_points(lines, words[1], words[2])
 
     text = "\n".join(lines) + "\n"
     for words in directives:

@@ -87,7 +87,9 @@ int AddSupplyExtractDialog::InitControls() {
   add(new PDialogControlTextEdit(item(IDC_DEVICE_AIRFLOW_LS), PDC_STATE_NORMAL, "", AirflowLs, kAirflowChars));
   add(new PDialogControlTextEdit(item(IDC_DEVICE_AIRFLOW_M3H), PDC_STATE_NORMAL, "", AirflowM3h, kAirflowChars));
   add(new PDialogControlButton(item(IDC_DEVICE_DB_CHANGE), StateIf(local), "", "Change..."));
-  add(new PDialogControlButton(item(IDOK), StateIf(listed && atof(AirflowLs) > 0), "", "Ok"));
+  // An airflow beyond what a device record holds would be refused by OK.
+  const bool airflowGiven = atof(AirflowLs) > 0 && AirflowWithinLimit(AirflowLs);
+  add(new PDialogControlButton(item(IDOK), StateIf(listed && airflowGiven), "", "Ok"));
   add(new PDialogControlButton(item(IDCANCEL), PDC_STATE_NORMAL, "", "Cancel"));
   return result;
 }

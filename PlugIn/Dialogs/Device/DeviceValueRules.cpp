@@ -71,7 +71,11 @@ std::string AirflowNumberText(const char* text) {
   return std::string(text, end && end > text ? end : text);
 }
 
-bool AirflowAccepted(const char* airflowLs) { return airflowLs && atof(airflowLs) > kLowestAirflow; }
+bool AirflowWithinLimit(const char* airflowLs) { return airflowLs && atof(airflowLs) <= kDeviceAirflowLimit; }
+
+bool AirflowAccepted(const char* airflowLs) {
+  return AirflowWithinLimit(airflowLs) && atof(airflowLs) > kLowestAirflow;
+}
 
 int DeviceDiameterValue(const char* params) { return TruncateToInt(GetSculVoParam(params, "D")); }
 

@@ -18,6 +18,12 @@ enum {
 // Litres per second in one cubic metre per hour.
 extern const double kCubicMetresPerHourPerLitrePerSecond;
 
+// The most airflow (l/s) a device record holds: what the 7-character airflow
+// field takes in plain digits, some ten thousand cubic metres a second, far
+// beyond any device. The dialog accepts no more and the import of a project
+// file refuses more (ProjectValueRules.h), so every device recorded imports.
+constexpr double kDeviceAirflowLimit = 9999999;
+
 // The other unit's edit after the user left the edit holding fromText, its
 // value times factor: false when the other edit (otherText) already holds that
 // number and nothing changes; else true and out is the product written
@@ -35,7 +41,12 @@ void UpdateVelocityText(char* text, const char* airflowLs, double freeArea);
 // What the dialog stores, so that the text kept agrees with the number used.
 std::string AirflowNumberText(const char* text);
 
-// True when the airflow text (l/s) is above 0.001: the dialog accepts OK.
+// True when the airflow text (l/s) is at most kDeviceAirflowLimit (not for
+// "inf" or "nan"): the dialog enables OK for such an airflow above 0.
+bool AirflowWithinLimit(const char* airflowLs);
+
+// True when the airflow text (l/s) is above 0.001 and within the limit: the
+// dialog accepts OK.
 bool AirflowAccepted(const char* airflowLs);
 
 // The "D" value of a model parameter text truncated to an integer, held within

@@ -225,9 +225,9 @@ TEST_F(CustomPartTest, GeometryTheHostCannotHoldAsksForNoPart) {
   const Case cases[] = {
       {"no items", {}, "The geometry model has no size (no items)"},
       {"a corner that is no number", {{2001, 1, 0, 0, 0}, {2002, 1, std::nan(""), 0, 0}},
-       "The geometry model's item 2 holds a value that is not finite or beyond +-1e9"},
+       "The geometry model's item 2 holds a value that is not finite or beyond +-1e12"},
       {"a corner at 1e300", {{2001, 1, 0, 0, 0}, {2002, 1, 0, 0, 1e300}},
-       "The geometry model's item 2 holds a value that is not finite or beyond +-1e9"},
+       "The geometry model's item 2 holds a value that is not finite or beyond +-1e12"},
   };
   START_HOST_SERVER(server);
   for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 // is imported, and the rules a geometry model meets before it becomes a
 // part's: decimal numbers only, each within its named limit; models with
 // items, a size and values the host holds.
+#include "DeviceValueRules.h"
 #include "ModelGeometryRules.h"
 #include "ProjectValueRules.h"
 
@@ -43,12 +44,29 @@ TEST(ProjectNumbers, DecimalNumbersOnly) {
 }
 
 TEST(ProjectNumbers, TheLimitsAreNamed) {
-  EXPECT_EQ(kProjectCoordinateLimit, 1e9);
-  EXPECT_EQ(kProjectMeasureLimit, 999999);
-  EXPECT_EQ(kProjectAirflowLimit, 9999999);
+  EXPECT_EQ(kProjectCoordinateLimit, 1e12);
+  EXPECT_EQ(kDeviceAirflowLimit, 9999999);
   EXPECT_EQ(kProjectGrilleAngleLimit, 360);
   EXPECT_NEAR(kProjectRotationLimit, 4 * 3.14159265358979, 1e-12);
   EXPECT_EQ(kProjectUnitLengthTolerance, 0.001);
+}
+
+// A point of a part is its position plus a model point, each within the
+// limit: at twice the limit 64 roundings of a double's spacing still keep a
+// tenth of a millimetre (within 0.05 mm), as they do at a national grid's
+// northing.
+TEST(ProjectNumbers, TheCoordinateLimitKeepsATenthOfAMillimetre) {
+  for (double at : {7e9, kProjectCoordinateLimit, 2 * kProjectCoordinateLimit}) {
+    const double spacing = nextafter(at, HUGE_VAL) - at;
+    EXPECT_LE(64 * spacing, 0.05) << at;
+  }
+  // A site at northing 7e9 mm and easting 5e8 mm, turned and moved back as a
+  // part's geometry is placed: the tenths come back.
+  const double x = 500001739.23, y = 7000003119.62, c = cos(0.5235987755982988), s = sin(0.5235987755982988);
+  const double ox = 500001000, oy = 7000002000;
+  const double lx = (x - ox) * c + (y - oy) * s, ly = -(x - ox) * s + (y - oy) * c;
+  EXPECT_NEAR(ox + lx * c - ly * s, x, 1e-4);
+  EXPECT_NEAR(oy + lx * s + ly * c, y, 1e-4);
 }
 
 // Each kind: texts it takes, texts it refuses (besides those never numbers),
@@ -63,27 +81,29 @@ TEST(ProjectValues, EachKindHoldsItsLimit) {
   };
   const Case cases[] = {
       {PROJECT_POINT, "position",
-       {"1000.00000 2000.00000 2100.00000", "0 0 0", "-1e9 1e9 0", "1  2 3"},
-       {"1e9 0 1000000001", "1 2", "1 2 3 4", "NaN 0 0", "1e308 0 0", "0 inf 0", "1e400 0 0", "0 0 abc", "0 0 "},
+       {"1000.00000 2000.00000 2100.00000", "0 0 0", "-1e12 1e12 0", "1  2 3",
+        "500001000.00000 7000002000.00000 2100.00000", "-60000000000 10000000000 0"},
+       {"1e12 0 1000000000001", "1 2", "1 2 3 4", "NaN 0 0", "1e308 0 0", "0 inf 0", "1e400 0 0", "0 0 abc", "0 0 "},
        "NaN 0 0", "position \"NaN 0 0\" is not three decimal numbers"},
-      {PROJECT_POINT, "alignmentpoint", {"1 2 3"}, {"0 0 -1.5e9"}, "0 0 -1.5e9",
-       "alignmentpoint \"0 0 -1.5e9\" is out of range (each coordinate within +-1e9 mm)"},
+      {PROJECT_POINT, "alignmentpoint", {"1 2 3", "500003000.00000 7000001250.00000 0.00000"}, {"0 0 -1.5e12"},
+       "0 0 -1.5e12", "alignmentpoint \"0 0 -1.5e12\" is out of range (each coordinate within +-1e12 mm)"},
       {PROJECT_UNIT_VECTOR, "direction",
        {"1.00000 0.00000 0.00000", "0.86603 0.50000 0.00000", "-0.70711 -0.70711 0", "0 0 1.0009"},
        {"0 0 0", "0 0 2", "1e308 0 0", "1e308 1e308 1e308", "0.5 0.5 0", "0 0 1.002", "NaN 0 1", "1 0"},
        "0 0 0", "direction \"0 0 0\" is not a unit vector"},
-      {PROJECT_TEXT_HEIGHT, "height", {"100", "0.001", "1e9", "2.5e-05"}, {"0", "-100", "1e308", "1000000001"},
-       "0", "height \"0\" is out of range (above 0, at most 1e9 mm)"},
-      {PROJECT_TEXT_WIDTH, "width", {"0", "2500.5", "1e9"}, {"-1", "1e308"}, "-1",
-       "width \"-1\" is out of range (0 to 1e9 mm)"},
+      {PROJECT_TEXT_HEIGHT, "height", {"100", "0.001", "1e9", "1e12", "2.5e-05"},
+       {"0", "-100", "1e308", "1000000000001"}, "0", "height \"0\" is out of range (above 0, at most 1e12 mm)"},
+      {PROJECT_TEXT_WIDTH, "width", {"0", "2500.5", "1e9", "1e12"}, {"-1", "1e308", "1000000000001"}, "-1",
+       "width \"-1\" is out of range (0 to 1e12 mm)"},
       {PROJECT_ROTATION, "rotation", {"0", "6.28319", "-1.5708", "12.56"}, {"12.6", "-13", "1e308"}, "1e308",
        "rotation \"1e308\" is out of range (within two turns either way, +-4 pi radians)"},
       {PROJECT_ENUMERATION, "alignment", {"4", "0", "9", "-3", "2147483647"},
        {"4.0", "1e308", "2147483648", "-2147483649", "4a"}, "4.0", "alignment \"4.0\" is not a whole number"},
-      {PROJECT_MEASURE, "collar_length_mm", {"40.000", "-1.000", "0", "999999", "-999999"}, {"1000000", "1e308"},
-       "1e308", "collar_length_mm \"1e308\" is out of range (within +-999999)"},
-      {PROJECT_AIRFLOW, "airflow_ls", {"60.000", "0", "9999999.000"}, {"-0.001", "10000000", "1e308"}, "-0.001",
-       "airflow_ls \"-0.001\" is out of range (0 to 9999999 l/s)"},
+      {PROJECT_MEASURE, "collar_length_mm", {"40.000", "-1.000", "0", "999999", "1000000", "1e12", "-1e12"},
+       {"1000000000001", "-1.5e12", "1e308"}, "1e308",
+       "collar_length_mm \"1e308\" is out of range (within +-1e12)"},
+      {PROJECT_AIRFLOW, "airflow_ls", {"60.000", "0", "9999999.000"}, {"-0.001", "9999999.001", "10000000", "1e308"},
+       "-0.001", "airflow_ls \"-0.001\" is out of range (0 to 9999999 l/s)"},
       {PROJECT_GRILLE_ANGLE, "rotation_angle", {"0", "90", "-360", "360"}, {"361", "1e308"}, "abc",
        "rotation_angle \"abc\" is not a decimal number"},
   };
@@ -103,13 +123,15 @@ TEST(ProjectValues, ModelParametersAreNamedMeasures) {
                               "HI=180;",
                               "L=0;W=0;H=0;",
                               "L=1200;;W=900;",
-                              "XYI=-999999;TYP=5;"};
+                              "XYI=-999999;TYP=5;",
+                              "L=1000000;W=1e12;"};
   for (const std::string& text : good) EXPECT_EQ(ProjectValueProblem(PROJECT_MODEL_PARAMS, "svdparams", text), "") << text;
   struct Case {
     std::string text, message;
   };
   const Case bad[] = {
-      {"L=1e300;", "svdparams entry \"L=1e300\" is out of range (within +-999999)"},
+      {"L=1e300;", "svdparams entry \"L=1e300\" is out of range (within +-1e12)"},
+      {"L=2400;W=1000000000001;", "svdparams entry \"W=1000000000001\" is out of range (within +-1e12)"},
       {"L=2400;W=NaN;", "svdparams entry \"W=NaN\" is not a decimal number"},
       {"L=inf;", "svdparams entry \"L=inf\" is not a decimal number"},
       {"L=1e400;", "svdparams entry \"L=1e400\" is not a decimal number"},
@@ -152,11 +174,14 @@ TEST(ModelGeometry, AModelWithoutSizeOrWithValuesTheHostCannotHoldIsRefused) {
       {"only a circle's data", {{1021, 0, 0, 0}, {1022, 0, 0, 1}, {1023, 50, 0, 0}}, "",
        "The geometry model has no size"},
       {"a corner not a number", {{2001, 0, 0, 0}, {2002, nan, 0, 0}},
-       "The geometry model's item 2 holds a value that is not finite or beyond +-1e9", ""},
+       "The geometry model's item 2 holds a value that is not finite or beyond +-1e12", ""},
+      {"corners at the limit", {{2001, -1e12, 0, 0}, {2002, 1e12, 0, 0}, {2003, 0, 1e12, -1e12}}, "", ""},
+      {"a corner just beyond the limit", {{2001, 0, 0, 0}, {2002, 0, 0, 1000000000001}},
+       "The geometry model's item 2 holds a value that is not finite or beyond +-1e12", ""},
       {"a corner at 1e300", {{2001, 0, 0, 0}, {2002, 1e300, 0, 0}},
-       "The geometry model's item 2 holds a value that is not finite or beyond +-1e9", ""},
+       "The geometry model's item 2 holds a value that is not finite or beyond +-1e12", ""},
       {"an infinite radius", {{2001, 0, 0, 0}, {2002, 1, 0, 0}, {1023, HUGE_VAL, 0, 0}},
-       "The geometry model's item 3 holds a value that is not finite or beyond +-1e9", ""},
+       "The geometry model's item 3 holds a value that is not finite or beyond +-1e12", ""},
   };
   for (const Case& c : cases) {
     std::vector<fk_model_item> items = Items(c.items);

@@ -146,7 +146,7 @@ TEST(ProjectDescriptionCheck, NamesTheFirstNumberOutsideItsRule) {
       {"hood position", Project(Block(Replaced(kHood, "1.00000 2.00000 0.00000", "NaN 2.00000 0.00000"))),
        "Block 1, item 1 (hood): position \"NaN 2.00000 0.00000\" is not three decimal numbers"},
       {"hood model at 1e300", Project(Block(Replaced(kHood, "L=1200;", "L=1e300;"))),
-       "Block 1, item 1 (hood): svdparams entry \"L=1e300\" is out of range (within +-999999)"},
+       "Block 1, item 1 (hood): svdparams entry \"L=1e300\" is out of range (within +-1e12)"},
       {"light normal", Project(Block(kHood + Replaced(kLight, "normal=\"0 0 1\"", "normal=\"0 0 0\""))),
        "Block 1, item 2 (light): normal \"0 0 0\" is not a unit vector"},
       {"device airflow", Project(AllKinds() + Block(Replaced(kDevice, "25.000", "NaN"))),

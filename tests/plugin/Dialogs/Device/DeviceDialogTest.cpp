@@ -6,12 +6,14 @@
 #include "AddSupplyExtractDialog.h"
 #include "DeviceDiagram.h"
 #include "DialogRun.h"
+#include "FixtureDatabase.h"
 #include "KerloApp.h"
 #include "KerloAppEnvironment.h"
 #include "NodeListGetData.h"
 #include "PaintedArea.h"
 #include "PngReader.h"
 #include "ProductDialogProcedure.h"
+#include "ProjectValueRules.h"
 #include "ShowAddSupplyExtractDialog.h"
 #include "resource.h"
 
@@ -177,6 +179,43 @@ TEST_F(DeviceDialog, AnAirflowNoSizeCarriesDisablesTheSizesAndOk) {
   EXPECT_FALSE(Enabled(shown, IDC_DEVICE_SIZE));
   EXPECT_FALSE(Enabled(shown, IDOK));
   EXPECT_EQ(Text(shown, IDC_DEVICE_VELOCITY), "m3/h");
+}
+
+// Sizes that carry any airflow the field takes (limits up to 1e9 l/s) leave
+// the list unfiltered by it: the dialog itself refuses an airflow beyond what
+// a device record holds, so that every record it writes imports.
+TEST_F(DeviceDialog, AnAirflowBeyondWhatARecordHoldsIsRefusedThoughASizeCarriesIt) {
+  productdb::FixtureDatabase large(
+      "largeairflow",
+      productdb::HeaderRecord() +
+          "record ASD \"BIG-*\"\n  1150 = 2\n  1529 = \"1\"\n  1658 = 1 1e9 0 0\n  1604 = \"BIG-1\"\n"
+          "record ASD \"BIG-1\"\n  1505 = \"BIG-1\"\n  1658 = 1 1e9 0 0\n  1650 = 110 2000 0 1 1e9 5 100\n");
+  ASSERT_TRUE(large.ok()) << large.error();
+  ASSERT_EQ(app->ChangeDatabase(KERLO_DB_LOCAL, large.path().c_str(), nullptr), KERLO_DB_OK);
+  struct Case {
+    const char* airflow;
+    bool accepted;
+  };
+  const Case cases[] = {{"9999999", true}, {"1e7", false}, {"1e8", false}, {"5e8", false}, {"120", true}};
+  for (const Case& c : cases) {
+    std::vector<Action> actions = {Action::SetText(IDC_DEVICE_AIRFLOW_LS, c.airflow),
+                                   Action::Select(IDC_DEVICE_SIZE, "BIG-1"), Action::Snapshot()};
+    if (std::string(c.airflow) == "1e8") actions.push_back(Action::Screenshot(ScreenshotPath("device-airflow-beyond")));
+    actions.push_back(c.accepted ? Action::Ok() : Action::Cancel());
+    DialogRun run = Run(DEVICE_KIND_SUPPLY, actions);
+    ASSERT_EQ(run.snapshots.size(), 1u) << c.airflow;
+    const WindowRecord& shown = run.snapshots[0];
+    EXPECT_EQ(Control(shown, IDC_DEVICE_SIZE).items, std::vector<std::string>{"BIG-1"}) << c.airflow;
+    EXPECT_EQ(Enabled(shown, IDOK), c.accepted) << c.airflow;
+    EXPECT_EQ(run.result, c.accepted ? 0 : -1) << c.airflow;
+    if (!c.accepted) continue;
+    // The record's airflow is one the import takes.
+    ticpp::Document document;
+    document.Parse(run.info);
+    const std::string airflow = document.FirstChildElement().FirstChildElement("airflow_ls").GetText(false);
+    EXPECT_EQ(ProjectValueProblem(PROJECT_AIRFLOW, "airflow_ls", airflow), "") << c.airflow;
+  }
+  app.reset();  // closes the fixture before it is deleted
 }
 
 TEST_F(DeviceDialog, ExtractDevicesGiveAnExtractRecord) {

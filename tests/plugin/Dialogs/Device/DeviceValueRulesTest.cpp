@@ -64,13 +64,26 @@ TEST(DeviceValueRules, AHugeVelocityStaysWithinItsField) {
   EXPECT_EQ(std::string(text, 16), "m3/h -> v[m/s]: ");
 }
 
-TEST(DeviceValueRules, OkNeedsAnAirflowAboveOneThousandth) {
+TEST(DeviceValueRules, OkNeedsAnAirflowAboveOneThousandthWithinTheLimit) {
   EXPECT_TRUE(AirflowAccepted("120"));
   EXPECT_TRUE(AirflowAccepted("0.002"));
   EXPECT_FALSE(AirflowAccepted("0.001"));
   EXPECT_FALSE(AirflowAccepted(""));
   EXPECT_FALSE(AirflowAccepted("-5"));
   EXPECT_FALSE(AirflowAccepted(nullptr));
+  // At most what a device record holds, the limit the import keeps.
+  EXPECT_EQ(kDeviceAirflowLimit, 9999999);
+  for (const char* held : {"9999999", "9999998.9", "1e6"}) {
+    EXPECT_TRUE(AirflowAccepted(held)) << held;
+    EXPECT_TRUE(AirflowWithinLimit(held)) << held;
+  }
+  for (const char* beyond : {"1e7", "10000000", "1e8", "1e300", "1e99999"}) {
+    EXPECT_FALSE(AirflowAccepted(beyond)) << beyond;
+    EXPECT_FALSE(AirflowWithinLimit(beyond)) << beyond;
+  }
+  // Read as the runtime reads them: no number, or none above 0.
+  EXPECT_FALSE(AirflowAccepted("inf"));
+  EXPECT_FALSE(AirflowAccepted("nan"));
 }
 
 // What the dialog keeps of a typed airflow: the number it read, as typed.
