@@ -110,11 +110,13 @@ public:
   // Imports the project file file: checks its description whole, makes the
   // database inside it the open one (temporary copies of names of their own)
   // and hands each "block" to ImportBlock, stopping at the first negative
-  // result. 0 when the file was read (also when a block stopped the import
-  // after its own report); -1 when the file cannot be used (reported under
-  // "Can't import project"; nothing imported). Afterwards the database open
-  // before is open again, the user's choice of database type and local file
-  // is as it was and the copies are deleted.
+  // result with a line saying at which block of how many it stopped, why
+  // (failed or cancelled) and how many blocks were imported. 0 when the file
+  // was read (also when a block stopped the import after its own report); -1
+  // when the file cannot be used (reported under "Can't import project";
+  // nothing imported). Afterwards the database open before is open again,
+  // the user's choice of database type and local file is as it was and the
+  // copies are deleted.
   int ImportProjectFile(const char* file);
 
   // Host operations (PlugIn/Host). Each connects its own client of the host's
@@ -150,8 +152,9 @@ public:
   // hood's, light's or device's negative result when it failed (the block
   // stops there; parts made before stay in the host project); otherwise 0,
   // also when a text, an item of another kind or the package failed. Every
-  // failure is reported (under "Can't import block").
-  int ImportBlock(ticpp::Element& block);
+  // failure is reported (under "Can't import block"). cancelled (may be
+  // NULL): true when the user cancelled the dialog, else false.
+  int ImportBlock(ticpp::Element& block, bool* cancelled = nullptr);
   // A hood or light item as a custom part of customType in the block's
   // supply system, with its geometry model. 0 and the part's id; -1 for a
   // null item or a failure (reported under "Can't import custom object");

@@ -42,14 +42,18 @@ void SetPackageValue(HostAutomationClient& client, const std::string& owner, con
 
 }  // namespace
 
-int KerloApp::ImportBlock(ticpp::Element& block) {
+int KerloApp::ImportBlock(ticpp::Element& block, bool* cancelled) {
+  if (cancelled) *cancelled = false;
   int result = -1;  // until the user has confirmed the block's systems
   try {
     HostClient client;
     RequireRequestVersion(*client);
     std::string properties;
     result = ShowBlockPropertiesDialog(adsw_acadMainWnd(), this, &properties);
-    if (result < 0) return result;
+    if (result < 0) {
+      if (cancelled) *cancelled = result == BLOCK_DIALOG_CANCELLED;
+      return result;
+    }
     result = 0;
     const std::string description = BlockDescription(properties);
 

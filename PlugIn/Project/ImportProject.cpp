@@ -3,12 +3,14 @@
 // goes into the host project, and the database that was open before is open
 // again at the end with the user's own choice of database. A project file
 // comes from outside: its description is checked whole before the first block
-// is imported, and a file that cannot be used imports nothing.
+// is imported, and a file that cannot be used imports nothing. An import that
+// a block stops ends with a line saying how far it got.
 #include "KerloApp.h"
 
 #include "AcadPrintf.h"
 #include "DownloadedDatabaseFile.h"
 #include "FileDialogs.h"
+#include "ImportStopped.h"
 #include "PluginTitle.h"
 #include "ProjectDescription.h"
 #include "ReportException.h"
@@ -23,6 +25,7 @@
 
 #include <unzip.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -104,6 +107,27 @@ struct SavedDatabaseChoice {
   char local[KERLO_PATH_SIZE];
 };
 
+// Hands each "block" of project to the app's ImportBlock, in order; the first
+// that gives a negative result ends the import with a line saying how far it
+// got.
+void ImportBlocks(KerloApp& app, const ticpp::Element& project) {
+  const ticpp::ElementRange range = project.ChildElements("block");
+  const int blocks = static_cast<int>(std::distance(range.begin(), range.end()));
+  int imported = 0;
+  for (ticpp::Element block : project.ChildElements("block")) {
+    bool cancelled = false;
+    if (app.ImportBlock(block, &cancelled) < 0) {
+      // The block has reported its own failure; the blocks after it are
+      // never imported, and the designer learns how far the project got.
+      const ImportStop why = cancelled ? IMPORT_STOP_CANCELLED : IMPORT_STOP_FAILED;
+      AcadPrintf("\n%s: %s\n", KERLO_PLUGIN_TITLE,
+                 ImportStoppedText(imported + 1, blocks, imported, why).c_str());
+      return;
+    }
+    ++imported;
+  }
+}
+
 }  // namespace
 
 int KerloApp::ImportProject() {
@@ -139,8 +163,7 @@ int KerloApp::ImportProjectFile(const char* file) {
 
     if (ChangeDatabase(KERLO_DB_LOCAL, databaseCopy.Path(), dictionaryCopy.Path()) < 0) throw "Can not open database";
     databaseChanged = true;
-    for (ticpp::Element block : description.FirstChildElement().ChildElements("block"))
-      if (ImportBlock(block) < 0) break;
+    ImportBlocks(*this, description.FirstChildElement());
   } catch (...) {
     ReportException("Can't import project");
     result = -1;

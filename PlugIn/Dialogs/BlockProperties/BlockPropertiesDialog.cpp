@@ -95,8 +95,11 @@ int ShowBlockPropertiesDialog(HWND owner, KerloApp* app, std::string* info) {
   INT_PTR ended = DialogBoxParamA(PDialogInstance(), MAKEINTRESOURCEA(IDD_BLOCK_PROPERTIES), owner,
                                   ProductDialogProcedure, reinterpret_cast<LPARAM>(&dialog));
   if (info) info->clear();
-  if (ended == -1) DBG_ERROR(DbgFormat("Cannot show the block properties dialog. %s", DbgLastErrorText().c_str()));
-  if (ended != IDOK) return -1;
+  if (ended == -1) {
+    DBG_ERROR(DbgFormat("Cannot show the block properties dialog. %s", DbgLastErrorText().c_str()));
+    return BLOCK_DIALOG_NOT_SHOWN;
+  }
+  if (ended != IDOK) return BLOCK_DIALOG_CANCELLED;
   std::string record;
   dialog.BuildRecord(record);
   if (info) *info = record;

@@ -37,7 +37,13 @@ class BlockPropertiesDialog : public PDialog {
   KerloApp* App = nullptr;
 };
 
+// What the dialog gives when it ends without OK.
+enum {
+  BLOCK_DIALOG_CANCELLED = -1,  // the user cancelled it
+  BLOCK_DIALOG_NOT_SHOWN = -2,  // it could not be shown
+};
+
 // Runs the dialog on owner for app. OK: info holds the record, the app keeps
-// the chosen system ids, 0. Cancel (or a dialog that cannot be shown): info
-// is "", the app is unchanged, -1.
+// the chosen system ids, 0. Cancel, or a dialog that cannot be shown: info is
+// "", the app is unchanged, BLOCK_DIALOG_CANCELLED or BLOCK_DIALOG_NOT_SHOWN.
 int ShowBlockPropertiesDialog(HWND owner, KerloApp* app, std::string* info);

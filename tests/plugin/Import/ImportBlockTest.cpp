@@ -100,7 +100,8 @@ protected:
     driver.SetIdleTimeout(8000);
     driver.Start();
     acstubClearTranscript();
-    const int result = app->ImportBlock(block);
+    cancelled = true;  // the import says which it is
+    const int result = app->ImportBlock(block, &cancelled);
     driver.Stop();
     EXPECT_TRUE(driver.Errors().empty()) << (driver.Errors().empty() ? "" : driver.Errors().front());
     EXPECT_EQ(driver.Pending(), 0u);
@@ -139,6 +140,7 @@ protected:
   ticpp::Document document;
   ticpp::Element block;
   bool dialogShown = false;
+  bool cancelled = false;  // what the import said of the last block
 };
 
 TEST_F(ImportBlockTest, AHoodAndTwoLightsArePackagedUnderTheHood) {
@@ -280,6 +282,7 @@ TEST_F(ImportBlockTest, CancelImportsNothing) {
   StartHost();
   app->SupplySystemId = 7;
   EXPECT_EQ(Import(Hood() + kLabel, {Action::Select(IDC_BLOCK_SUPPLY, "Supply 1"), Action::Cancel()}), -1);
+  EXPECT_TRUE(cancelled);
   EXPECT_EQ(Transcript(), "");
   EXPECT_EQ(app->SupplySystemId, 7);
   EXPECT_TRUE(Requests("SendPartRequest").empty());
@@ -292,6 +295,7 @@ TEST_F(ImportBlockTest, AnOldHostStopsTheBlockBeforeTheDialog) {
   app->DuctworkSystems = {{3, "Supply 1"}, {7, "Exhaust 1"}};
   EXPECT_EQ(Import(Hood(), {}), -1);
   EXPECT_FALSE(dialogShown);
+  EXPECT_FALSE(cancelled) << "failed, not cancelled";
   EXPECT_EQ(Transcript(), "\nKerlo Tarnvik plugin: Can't import block Tarnvik version is too old\n");
 }
 
@@ -335,6 +339,7 @@ TEST_F(ImportBlockTest, AFailingProductStopsTheBlockWithItsResult) {
     app->Statistics.FlushStatistics();
     const size_t eventsBefore = Events().size();
     EXPECT_EQ(Import(c.items, Confirm()), c.result);
+    EXPECT_FALSE(cancelled);
     const std::string transcript = Transcript();
     EXPECT_TRUE(Has(transcript, c.report)) << transcript;
     EXPECT_TRUE(Has(transcript, "Kerlo Tarnvik plugin: Can't import block")) << transcript;

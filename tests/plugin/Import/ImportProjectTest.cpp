@@ -168,10 +168,12 @@ TEST_F(ImportProjectTest, EachBlockIsHandedToTheImportAndTheDatabaseIsOpenAgainA
   ASSERT_TRUE(WriteProject(project, SampleEntries(Project(AllKinds() + AllKinds()))));
   const std::string file = ReadBytes(project);
   ImportRun run = Import(project);
-  // The first block's dialog is cancelled: the second block is not asked.
+  // The first block's dialog is cancelled: the second block is not asked,
+  // and the import says so.
   EXPECT_EQ(run.result, 0);
   EXPECT_EQ(run.dialogs, 1);
-  EXPECT_EQ(run.printed, "");
+  EXPECT_EQ(run.printed,
+            "\nKerlo Tarnvik plugin: Import stopped at block 1 of 2 (cancelled): 0 of 2 blocks imported.\n");
   // While the block was imported, the copies from the file were open.
   EXPECT_NE(seenDatabase, before[0]);
   EXPECT_EQ(seenDatabaseBytes, FixtureBytes("vendor"));

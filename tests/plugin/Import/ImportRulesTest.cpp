@@ -1,10 +1,11 @@
 // What the items of an imported block become, decided without the host: a
 // device's user code, host part type, system and direction; the package's
 // owner and part list; the values of texts; a hood's usage event; the duct
-// device request.
+// device request; the line an import that a block stopped ends with.
 #include "BlockPackage.h"
 #include "DeviceRules.h"
 #include "HostRequests.h"
+#include "ImportStopped.h"
 #include "InsertStatistics.h"
 #include "TextItemValues.h"
 
@@ -224,6 +225,24 @@ TEST(DuctDeviceRequest, ValuesAreEscapedAndNeverFormats) {
   EXPECT_NE(request.find("<GrilleAngle>&apos;90&apos;</GrilleAngle><qv_set><ls>100%</ls></qv_set>"),
             std::string::npos);
   EXPECT_EQ(request.find("CollarLength"), std::string::npos);
+}
+
+// How far an import got when a block stopped it: the stopping block, the
+// blocks in all, why, and the blocks imported before it.
+TEST(ImportStopped, TheLineSaysWhereAndWhy) {
+  struct Case {
+    int at, blocks, imported;
+    ImportStop why;
+    const char* line;
+  };
+  const Case cases[] = {
+      {2, 6, 1, IMPORT_STOP_FAILED, "Import stopped at block 2 of 6 (it failed): 1 of 6 blocks imported."},
+      {3, 6, 2, IMPORT_STOP_CANCELLED, "Import stopped at block 3 of 6 (cancelled): 2 of 6 blocks imported."},
+      {1, 1, 0, IMPORT_STOP_CANCELLED, "Import stopped at block 1 of 1 (cancelled): 0 of 1 blocks imported."},
+      {400, 400, 399, IMPORT_STOP_FAILED,
+       "Import stopped at block 400 of 400 (it failed): 399 of 400 blocks imported."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ImportStoppedText(c.at, c.blocks, c.imported, c.why), c.line);
 }
 
 }  // namespace
