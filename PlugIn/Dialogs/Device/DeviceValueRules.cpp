@@ -16,6 +16,8 @@ namespace {
 const double kLowestVelocity = 0.00001;
 // An airflow at or below this (l/s) refuses OK.
 const double kLowestAirflow = 0.001;
+// The characters an airflow field keeps.
+const size_t kAirflowFieldChars = DEVICE_AIRFLOW_SIZE - 1;
 
 const char* const kSizeIndexClasses[] = {"dSupplyType", "dExhaustType",  "dExtractType",
                                          "dOutdoorType", "dSilencerType", "dFanType"};
@@ -45,10 +47,23 @@ bool ConvertedAirflowText(const char* fromText, const char* otherText, double fa
     out.clear();
     return true;
   }
-  // Bounded first (3.6e300 has over 300 digits), then cut.
+  // Bounded first (3.6e300 has over 300 digits), then cut: only decimals are
+  // cut while the sign and digits before the point fit the field.
   char text[64];
   snprintf(text, sizeof text, "%.4f", converted);
-  out.assign(text, strnlen(text, DEVICE_EDIT_TEXT_CHARS));
+  if (strcspn(text, ".") <= kAirflowFieldChars) {
+    out.assign(text, strnlen(text, DEVICE_EDIT_TEXT_CHARS));
+    return true;
+  }
+  // More digits than the field keeps: cut, 1e8 m3/h would read 2777777 l/s.
+  // Written with an exponent, in as many digits as fit, the number keeps its
+  // size, and the airflow limit refuses it.
+  for (int digits = 3; digits > 0; --digits) {
+    snprintf(text, sizeof text, "%.*e", digits, converted);
+    if (strlen(text) <= kAirflowFieldChars) break;
+  }
+  if (strlen(text) > kAirflowFieldChars) snprintf(text, sizeof text, "%.0e", converted);
+  out = text;
   return true;
 }
 

@@ -27,7 +27,10 @@ constexpr double kDeviceAirflowLimit = 9999999;
 // The other unit's edit after the user left the edit holding fromText, its
 // value times factor: false when the other edit (otherText) already holds that
 // number and nothing changes; else true and out is the product written
-// "%.4f" and cut to 8 characters, or "" when fromText is empty.
+// "%.4f" and cut to 8 characters, or "" when fromText is empty. A product
+// whose sign and digits before the point do not fit the 7 characters of the
+// field is written with an exponent in at most 7 ("2.8e+07"), never cut into
+// another number.
 bool ConvertedAirflowText(const char* fromText, const char* otherText, double factor, std::string& out);
 
 // The velocity text for the airflow text (l/s) through a free area (mm2):

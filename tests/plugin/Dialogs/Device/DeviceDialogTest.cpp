@@ -173,8 +173,9 @@ TEST_F(DeviceDialog, AnAirflowNoSizeCarriesDisablesTheSizesAndOk) {
                       {Action::SetText(IDC_DEVICE_AIRFLOW_LS, "1e300"), Action::Snapshot(), Action::Cancel()});
   EXPECT_EQ(run.result, -1);
   const WindowRecord& shown = run.snapshots.at(0);
-  // Formatted with a bound and cut to 8 ("36000000"), shown as the field's 7.
-  EXPECT_EQ(Text(shown, IDC_DEVICE_AIRFLOW_M3H), "3600000");
+  // More digits than the field keeps: written with an exponent, not cut to
+  // another number.
+  EXPECT_EQ(Text(shown, IDC_DEVICE_AIRFLOW_M3H), "4e+300");
   EXPECT_TRUE(Control(shown, IDC_DEVICE_SIZE).items.empty());
   EXPECT_FALSE(Enabled(shown, IDC_DEVICE_SIZE));
   EXPECT_FALSE(Enabled(shown, IDOK));
@@ -194,13 +195,19 @@ TEST_F(DeviceDialog, AnAirflowBeyondWhatARecordHoldsIsRefusedThoughASizeCarriesI
   ASSERT_EQ(app->ChangeDatabase(KERLO_DB_LOCAL, large.path().c_str(), nullptr), KERLO_DB_OK);
   struct Case {
     const char* airflow;
+    int edit;  // typed into l/s or m3/h
     bool accepted;
   };
-  const Case cases[] = {{"9999999", true}, {"1e7", false}, {"1e8", false}, {"5e8", false}, {"120", true}};
+  const Case cases[] = {{"9999999", IDC_DEVICE_AIRFLOW_LS, true}, {"1e7", IDC_DEVICE_AIRFLOW_LS, false},
+                        {"1e8", IDC_DEVICE_AIRFLOW_LS, false},    {"5e8", IDC_DEVICE_AIRFLOW_LS, false},
+                        {"120", IDC_DEVICE_AIRFLOW_LS, true},
+                        // 27777778 l/s: more digits than the l/s field keeps, never cut to 2777777.
+                        {"1e8", IDC_DEVICE_AIRFLOW_M3H, false}, {"3.5e7", IDC_DEVICE_AIRFLOW_M3H, true}};
   for (const Case& c : cases) {
-    std::vector<Action> actions = {Action::SetText(IDC_DEVICE_AIRFLOW_LS, c.airflow),
-                                   Action::Select(IDC_DEVICE_SIZE, "BIG-1"), Action::Snapshot()};
-    if (std::string(c.airflow) == "1e8") actions.push_back(Action::Screenshot(ScreenshotPath("device-airflow-beyond")));
+    std::vector<Action> actions = {Action::SetText(c.edit, c.airflow), Action::Select(IDC_DEVICE_SIZE, "BIG-1"),
+                                   Action::Snapshot()};
+    if (std::string(c.airflow) == "1e8" && c.edit == IDC_DEVICE_AIRFLOW_LS)
+      actions.push_back(Action::Screenshot(ScreenshotPath("device-airflow-beyond")));
     actions.push_back(c.accepted ? Action::Ok() : Action::Cancel());
     DialogRun run = Run(DEVICE_KIND_SUPPLY, actions);
     ASSERT_EQ(run.snapshots.size(), 1u) << c.airflow;

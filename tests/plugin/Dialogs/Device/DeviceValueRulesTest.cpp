@@ -24,8 +24,14 @@ TEST(DeviceValueRules, AirflowIsConvertedBetweenItsUnits) {
       {"100", "", 1 / 3.6, true, "27.7778"},
       {"", "432.0000", 3.6, true, ""},      // emptied with its partner
       {"", "", 3.6, false, ""},
-      {"1e300", "", 3.6, true, "36000000"},  // formatted with a bound, then cut to 8
       {"-5", "", 3.6, true, "-18.0000"},
+      {"2777777", "", 3.6, true, "9999997."},  // only decimals cut
+      {"-999999", "", 1, true, "-999999."},
+      // More digits than the field keeps: an exponent, never another number.
+      {"1e8", "", 1 / 3.6, true, "2.8e+07"},
+      {"9999999", "", 3.6, true, "3.6e+07"},
+      {"-1e8", "", 1 / 3.6, true, "-3e+07"},
+      {"1e300", "", 3.6, true, "4e+300"},
   };
   for (const Case& c : cases) {
     std::string out = "unchanged";
