@@ -1,7 +1,7 @@
 // Isoline labels kept inside the plot area: a label whose reference point
 // lies outside it would be cut by the frame or written over the tick labels,
 // and a level whose isoline ends outside the plot is labelled where the
-// isoline runs inside it.
+// isoline runs inside it, beside a point the plot shows.
 #include "zvdg_isoline_labels.h"
 
 #include <stdio.h>
@@ -62,18 +62,19 @@ void zvdg_isoline_labels::writeAt(int x, int y, float level) {
   first_ = false;
 }
 
-bool zvdg_isoline_labels::write(const POINT* places, int n, float level) {
+bool zvdg_isoline_labels::write(const POINT* points, int n, int dx, float level) {
   SIZE size = extent(level);
   int chosen = -1;
   for (int i = 0; i < n; ++i) {
-    const POINT& at = places[i];
-    if (!inside(RECT{at.x, at.y, at.x, at.y})) continue;
-    bool fitting = fits(RECT{at.x, at.y, at.x + size.cx, at.y + size.cy});
+    const POINT& p = points[i];
+    // The point and the label's reference point dx right of it.
+    if (!inside(RECT{p.x, p.y, p.x + dx, p.y})) continue;
+    bool fitting = fits(RECT{p.x + dx, p.y, p.x + dx + size.cx, p.y + size.cy});
     if (chosen < 0 || fitting) chosen = i;
     if (fitting) break;
   }
   if (chosen < 0) return false;
-  writeAt(places[chosen].x, places[chosen].y, level);
+  writeAt(points[chosen].x + dx, points[chosen].y, level);
   return true;
 }
 
@@ -113,5 +114,5 @@ bool zvdg_isoline_labels::writeBeside(int x, int y, int r, float level) {
     }
   }
   const POINT at[4] = {places[0].at, places[1].at, places[2].at, places[3].at};
-  return write(at, 4, level);
+  return write(at, 4, 0, level);
 }

@@ -96,22 +96,42 @@ bool InRange(float q, float p) {
   return xmin <= q && q <= xmax && ymin <= p && p <= ymax;
 }
 
-// The label of a level on its isoline: right of one of the curve's points,
-// the first in the curve's order that leaves it clear.
-void LabelCurve(zvdg_isoline_labels& labels, const zvdg_curvepoints& curve, float level) {
-  POINT places[kZvdgCurvePoints];
+// Whether an end of an isoline may carry its label: left of the plot's right
+// edge (when x is looked at) and strictly between its bottom and top.
+bool LabelEnd(float q, float p, bool checkX) {
+  float xmin, ymin, xmax, ymax;
+  zvdg_get_range(&xmin, &ymin, &xmax, &ymax);
+  return (!checkX || q < xmax) && ymin < p && p < ymax;
+}
+
+// The label of a level on its isoline, right of one of the points the curve
+// was drawn through (ends: the count group points it passes through) that the
+// plot shows. It belongs at the isoline's last point when that may carry it
+// (damper isolines look at its x, airflow-group isolines do not), else, where
+// firstToo, at the first point when that may; an isoline with neither end in
+// the plot is labelled from its last end. The label stays at that end when it
+// lies clear there; otherwise it goes to the nearest point along the isoline
+// from that end where it does: the drawn points are offered in the order a
+// walk from that end meets them.
+void LabelCurve(zvdg_isoline_labels& labels, const zvdg_curvepoints& curve, const float* ends, int count,
+                bool firstToo, float level) {
+  const float* last = ends + 2 * (count - 1);
+  const bool fromFirst = !LabelEnd(last[0], last[1], firstToo) && firstToo && LabelEnd(ends[0], ends[1], true);
+  POINT points[kZvdgCurvePoints];
   int n = 0;
-  for (int i = 0; i < curve.count; ++i) {
+  for (int k = 0; k < curve.count; ++k) {
+    const int i = fromFirst ? k : curve.count - 1 - k;
     float q = curve.xy[2 * i], p = curve.xy[2 * i + 1];
-    if (zvdg_plottable(q, p)) places[n++] = POINT{zvdg_xpix(q) + zvdg.width / 200, zvdg_ypix(p)};
+    if (zvdg_plottable(q, p)) points[n++] = POINT{zvdg_xpix(q), zvdg_ypix(p)};
   }
-  labels.write(places, n, level);
+  labels.write(points, n, zvdg.width / 200, level);
 }
 
 // Isolines across groups: one point per group and level, a smooth curve
-// through them. at(g, p) gives the group's airflow at pressure p.
+// through them. at(g, p) gives the group's airflow at pressure p; firstToo
+// lets an isoline's first point carry its label when its last cannot.
 template <typename AirflowAt>
-void GroupIsolines(HDC dc, const zvdg_soundrow* rows, int n, int groups, AirflowAt at) {
+void GroupIsolines(HDC dc, const zvdg_soundrow* rows, int n, int groups, AirflowAt at, bool firstToo) {
   float levels[kMaxLevels];
   int levelCount = LevelsOfRows(rows, n, levels);
   dg_selection selection(dc);
@@ -139,7 +159,7 @@ void GroupIsolines(HDC dc, const zvdg_soundrow* rows, int n, int groups, Airflow
     }
     if (!reached) continue;
     if (!zvdg_smooth_curve(dc, points, xy, true, &curve)) return;
-    LabelCurve(labels, curve, levels[l]);
+    LabelCurve(labels, curve, xy, points, firstToo, levels[l]);
   }
 }
 }  // namespace
@@ -252,7 +272,7 @@ void zvdg_isolines_dampers(HDC dc) {
     rows[r].group = static_cast<short>(groups - 1);
     ++rowsInGroup;
   }
-  GroupIsolines(dc, rows, n, groups, [&](int g, float p) { return sqrtf(p / factors[g]); });
+  GroupIsolines(dc, rows, n, groups, [&](int g, float p) { return sqrtf(p / factors[g]); }, true);
 }
 
 void zvdg_isolines_flows(HDC dc) {
@@ -266,5 +286,5 @@ void zvdg_isolines_flows(HDC dc) {
       airflows[groups++] = rows[r].key;
     rows[r].group = static_cast<short>(groups - 1);
   }
-  GroupIsolines(dc, rows, n, groups, [&](int g, float) { return airflows[g]; });
+  GroupIsolines(dc, rows, n, groups, [&](int g, float) { return airflows[g]; }, false);
 }

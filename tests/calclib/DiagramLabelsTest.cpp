@@ -2,8 +2,11 @@
 // draws them, recorded: in the library window's layout and in one the size of
 // the device dialog's control, in several unit systems, with the operating
 // line in the middle of the airflow range. Every label lies inside the
-// layout, clear of the texts around the plot and of the operating line, and
-// the first one written carries the unit.
+// layout, clear of the texts around the plot and of the operating line, at a
+// point of its own isoline or beside its own circle, and at its isoline's
+// labelled end (or right of its circle) whenever it lies clear there, else at
+// the nearest point along the isoline from that end where it does; the first
+// label written carries the unit.
 #include <gtest/gtest.h>
 
 #include <math.h>
@@ -13,15 +16,23 @@
 #include <vector>
 
 #include "Fixtures.h"
+#include "IsolineLabelPlaces.h"
 #include "MetafileRecord.h"
 #include "TextBox.h"
 #include "zvd129.h"
 
+using calclibtest::BesideItsCircle;
+using calclibtest::Crossing;
 using calclibtest::DataPath;
 using calclibtest::DrawingRecord;
 using calclibtest::FixtureDatabase;
+using calclibtest::Isoline;
+using calclibtest::IsolineBetween;
+using calclibtest::LabelledEnd;
+using calclibtest::LabelPlot;
+using calclibtest::LabelPlotOf;
 using calclibtest::MetafileRecorder;
-using calclibtest::Overlap;
+using calclibtest::OnItsIsoline;
 using calclibtest::RecordedText;
 using calclibtest::TextBox;
 using calclibtest::Within;
@@ -29,7 +40,6 @@ using calclibtest::Within;
 namespace {
 
 const COLORREF kRed = RGB(255, 0, 0);
-const COLORREF kBlue = RGB(0, 0, 255);
 const char kUnit[] = "Lp10A";
 
 struct Setting {
@@ -47,16 +57,24 @@ const Setting kSettings[] = {
     {"m3/h, Pa, total, dialog control", 3, 0, 0, 273, 278},
 };
 
-// The airflow range of a device record (attribute 1650: type, width, height,
-// then qvmin, qvmax, dpmin, dpmax); false without one.
-bool AirflowRange(xvdb db, xvrec rec, float* qvmin, float* qvmax) {
+// The airflow range and flow type of a device record (attribute 1650: type
+// code, width, height, then qvmin, qvmax, dpmin, dpmax; a type code of 100
+// and more stands for the flow type 100 below it); false without one.
+bool DuctRecord(xvdb db, xvrec rec, float* qvmin, float* qvmax, int* flowType) {
   short count = 0;
   char duct[22];
   if (!xvcopyatt(db, rec, 1650, &count, duct, sizeof duct) || count < 1) return false;
+  short code = 0;
+  memcpy(&code, duct, 2);
+  *flowType = code >= 100 ? code - 100 : code;
   memcpy(qvmin, duct + 6, 4);
   memcpy(qvmax, duct + 10, 4);
   return true;
 }
+
+// Damper isolines may carry their label at their first point when their last
+// cannot; airflow-group isolines only at their last.
+bool FirstEndToo(int flowType) { return flowType == 20 || flowType == 22; }
 
 class DiagramLabels : public testing::Test {
  protected:
@@ -89,44 +107,45 @@ class DiagramLabels : public testing::Test {
   FixtureDatabase sample{DataPath("Kerlo_17a.zvd")};
 };
 
-// Whether the label is clear of every black text (title, axis and tick
-// labels, damper positions, all outside the plot) and of the operating
-// point's blue lines and circles.
-std::string Crossing(const RECT& label, const DrawingRecord& d) {
-  for (const RecordedText& t : d.texts)
-    if (t.colour != kRed && Overlap(label, TextBox(t))) return "the text \"" + t.text + "\"";
-  for (const auto& l : d.lines)
-    if (l.colour == kBlue && Overlap(label, RECT{l.x1 < l.x2 ? l.x1 : l.x2, l.y1 < l.y2 ? l.y1 : l.y2,
-                                                  l.x1 < l.x2 ? l.x2 : l.x1, l.y1 < l.y2 ? l.y2 : l.y1}))
-      return "the operating line";
-  for (const auto& e : d.ellipses)
-    if (e.colour == kBlue && Overlap(label, e.box)) return "the operating point";
-  return "";
-}
+std::string At(POINT p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
 
-TEST_F(DiagramLabels, EveryLabelInsideTheLayoutAndTheFirstWithTheUnit) {
-  int diagrams = 0, labelled = 0;
+TEST_F(DiagramLabels, EveryLabelInsideTheLayoutAtItsOwnIsolineAndTheFirstWithTheUnit) {
+  int diagrams = 0, labelled = 0, besideCircles = 0;
+  int walked[3] = {0, 0, 0};  // isoline labels by the end their walk started from
   for (xvrec rec = xvfirstrec(sample.db()); rec;) {
     char classId[4] = {0}, raw[XV_KEY_LEN] = {0}, id[XV_KEY_LEN] = {0};
     xvgetID(sample.db(), rec, classId, raw);
     xvobjIDtosz(sample.db(), raw, id);
     float qvmin = 0, qvmax = 0;
+    int flowType = 0;
     bool device = strcmp(classId, "ASD") == 0 || strcmp(classId, "AED") == 0;
-    if (device && AirflowRange(sample.db(), rec, &qvmin, &qvmax) && qvmin > 0) {
+    if (device && DuctRecord(sample.db(), rec, &qvmin, &qvmax, &flowType) && qvmin > 0) {
       for (const Setting& s : kSettings) {
         SCOPED_TRACE(std::string(id) + ", " + s.what);
         DrawingRecord d;
         if (!Draw(rec, s, sqrtf(qvmin * qvmax), &d)) continue;
         ++diagrams;
         const RECT layout = {0, 0, s.width, s.height};
+        const LabelPlot plot = LabelPlotOf(d, s.width, s.height);
         std::vector<const RecordedText*> labels;
         for (const RecordedText& t : d.texts)
           if (t.colour == kRed) labels.push_back(&t);
+        int previous = -1;
         for (const RecordedText* t : labels) {
+          const std::string what = "\"" + t->text + "\" at " + At(POINT{t->x, t->y});
           RECT box = TextBox(*t);
-          EXPECT_TRUE(Within(box, layout)) << "\"" << t->text << "\" at " << t->x << ", " << t->y;
-          std::string crossing = Crossing(box, d);
-          EXPECT_EQ(crossing, "") << "\"" << t->text << "\" at " << t->x << ", " << t->y;
+          EXPECT_TRUE(Within(box, layout)) << what;
+          EXPECT_EQ(Crossing(box, d), "") << what;
+          const Isoline own = IsolineBetween(d, previous, t->order);
+          previous = t->order;
+          if (!own.circles.empty()) {
+            ++besideCircles;
+            EXPECT_EQ(BesideItsCircle(*t, own.circles.back().box, plot), "") << what;
+          } else {
+            LabelledEnd end = LabelledEnd::kUntold;
+            EXPECT_EQ(OnItsIsoline(*t, own, FirstEndToo(flowType), plot, &end), "") << what;
+            ++walked[static_cast<int>(end)];
+          }
         }
         if (labels.empty()) continue;
         ++labelled;
@@ -142,6 +161,10 @@ TEST_F(DiagramLabels, EveryLabelInsideTheLayoutAndTheFirstWithTheUnit) {
   }
   EXPECT_GT(diagrams, 500);
   EXPECT_GT(labelled, 100);
+  EXPECT_GT(besideCircles, 100);
+  // Isoline labels judged from either end, not only a few.
+  EXPECT_GT(walked[static_cast<int>(LabelledEnd::kLast)], 100);
+  EXPECT_GT(walked[static_cast<int>(LabelledEnd::kFirst)], 10);
 }
 
 }  // namespace

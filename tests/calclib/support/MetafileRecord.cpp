@@ -16,6 +16,7 @@ struct Player {
   POINT current = {0, 0};
   UINT align = TA_LEFT | TA_TOP;
   COLORREF textColour = RGB(0, 0, 0);
+  int recorded = 0;  // figures and texts so far
 };
 
 const DWORD kStockBit = 0x80000000u;
@@ -31,7 +32,7 @@ void SelectStock(Player& p, DWORD stock) {
 
 template <typename Point>
 void AddPolyline(Player& p, const Point* points, DWORD count) {
-  RecordedPolyline line{{}, p.pen};
+  RecordedPolyline line{{}, p.pen, p.recorded++};
   for (DWORD i = 0; i < count; ++i) line.points.push_back(POINT{points[i].x, points[i].y});
   p.record.polylines.push_back(line);
 }
@@ -93,8 +94,8 @@ int CALLBACK Play(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM da
     }
     case EMR_LINETO: {
       auto* r = reinterpret_cast<const EMRLINETO*>(record);
-      p.record.lines.push_back(
-          {p.current.x, p.current.y, r->ptl.x, r->ptl.y, p.pen.colour, p.pen.width, p.pen.style});
+      p.record.lines.push_back({p.current.x, p.current.y, r->ptl.x, r->ptl.y, p.pen.colour, p.pen.width,
+                                p.pen.style, p.recorded++});
       p.current = {r->ptl.x, r->ptl.y};
       break;
     }
@@ -110,13 +111,13 @@ int CALLBACK Play(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM da
     }
     case EMR_ELLIPSE: {
       auto* r = reinterpret_cast<const EMRELLIPSE*>(record);
-      p.record.ellipses.push_back({Box(r->rclBox), p.pen.colour, p.pen});
+      p.record.ellipses.push_back({Box(r->rclBox), p.pen.colour, p.pen, p.recorded++});
       break;
     }
     case EMR_ARC: {
       auto* r = reinterpret_cast<const EMRARC*>(record);
-      p.record.arcs.push_back(
-          {Box(r->rclBox), POINT{r->ptlStart.x, r->ptlStart.y}, POINT{r->ptlEnd.x, r->ptlEnd.y}, p.pen});
+      p.record.arcs.push_back({Box(r->rclBox), POINT{r->ptlStart.x, r->ptlStart.y}, POINT{r->ptlEnd.x, r->ptlEnd.y},
+                               p.pen, p.recorded++});
       break;
     }
     case EMR_SETTEXTALIGN:
@@ -129,7 +130,8 @@ int CALLBACK Play(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM da
     case EMR_EXTTEXTOUTW: {
       auto* r = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
       p.record.texts.push_back({r->emrtext.ptlReference.x, r->emrtext.ptlReference.y, TextOf(record), p.align,
-                                p.textColour, p.font.lfEscapement, p.font.lfHeight, Box(r->rclBounds)});
+                                p.textColour, p.font.lfEscapement, p.font.lfHeight, Box(r->rclBounds),
+                                p.recorded++});
       break;
     }
     default:

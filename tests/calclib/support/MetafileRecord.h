@@ -1,8 +1,9 @@
 // Draws into an enhanced metafile and reads back what was drawn: line
 // segments, polylines, ellipses, arcs and texts with their positions, pens,
-// fonts and alignments, in the metafile's logical units. Drawing tests
-// compare these records instead of pixels; the shape tests read them through
-// the picture-unit view of ShapeRecorder.h.
+// fonts and alignments, in the metafile's logical units, each with its place
+// in the drawing order. Drawing tests compare these records instead of
+// pixels; the shape tests read them through the picture-unit view of
+// ShapeRecorder.h.
 #pragma once
 
 #include <windows.h>
@@ -24,11 +25,13 @@ struct RecordedLine {
   COLORREF colour;  // of the pen selected when it was drawn
   int width;
   int style;
+  int order;  // of everything recorded, from 0
 };
 
 struct RecordedPolyline {
   std::vector<POINT> points;
   RecordedPen pen;
+  int order;
 };
 
 // Boxes as the metafile keeps them: right and bottom edges inside.
@@ -36,12 +39,14 @@ struct RecordedEllipse {
   RECT box;
   COLORREF colour;
   RecordedPen pen;
+  int order;
 };
 
 struct RecordedArc {
   RECT box;
   POINT start, end;
   RecordedPen pen;
+  int order;
 };
 
 struct RecordedText {
@@ -52,6 +57,7 @@ struct RecordedText {
   int escapement;  // of the font, tenths of a degree
   int height;      // of the font (logical units, as given)
   RECT bounds;     // the text's extent as the metafile keeps it (logical units)
+  int order;
 };
 
 struct DrawingRecord {
