@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "ShapeFixedTexts.h"
 #include "ShapeRecorder.h"
 #include "ShapeTextPlacement.h"
 #include "shape_state.h"
 #include "zvdshapepic.h"
 
 using calclibtest::Drawing;
+using calclibtest::FixedTextAnchors;
 using calclibtest::MisplacedTexts;
 using calclibtest::RecordDrawing;
 
@@ -425,7 +427,7 @@ TEST_F(ShapeDrawings, HalfRound192HeightSpansWhatItMeasures) {
 
 // Texts whose places the drawings choose stand inside the 500 x 840 picture,
 // clear of the title and of each other; the ducts' dimensions at x 540 and
-// x -30 keep their given places outside it.
+// x -30 keep their given places outside it, across their spigots.
 TEST_F(ShapeDrawings, OwnTextsStandInsideThePicture) {
   struct Case {
     const char* title;
@@ -451,13 +453,13 @@ TEST_F(ShapeDrawings, OwnTextsStandInsideThePicture) {
       {"CDT-250", {115, 450, 250, 550, 400, 350, 60, 40}, 250, 0},
       {"DUH-250", {192, 250, 1200, 750, 375, 150}, 0, 0},
   };
-  const std::vector<POINT> ducts = {{545, calclibtest::kAnyY}, {-25, calclibtest::kAnyY}};
   for (const Case& c : cases) {
     Values(c.values);
     shapepic_state().ductCount = 0;
     if (c.ductWidth) Duct(c.ductWidth, c.ductHeight);
     strcpy(shapepic_state().shownTitle, c.title);
-    std::vector<POINT> fixed = c.values.begin()[0] == 192 ? std::vector<POINT>{{0, 85}} : ducts;
+    const std::vector<short> values(c.values.begin(), c.values.end());
+    const std::vector<POINT> fixed = FixedTextAnchors(values.data(), static_cast<int>(values.size()));
     for (const std::string& problem : MisplacedTexts(Draw(), fixed)) ADD_FAILURE() << c.title << ": " << problem;
   }
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Fixtures.h"
+#include "ShapeFixedTexts.h"
 #include "ShapeRecorder.h"
 #include "ShapeTextPlacement.h"
 #include "uiscreenshot.h"
@@ -22,6 +23,7 @@
 
 using calclibtest::DataPath;
 using calclibtest::Drawing;
+using calclibtest::FixedTextAnchors;
 using calclibtest::FixtureDatabase;
 using calclibtest::MisplacedTexts;
 using calclibtest::RecordDrawing;
@@ -264,30 +266,6 @@ const int kDrawnCodes[] = {101, 102, 103, 104, 105, 106, 107, 109, 110, 111, 112
 
 std::string PictureFolder() { return KERLO_SHAPE_PICTURES; }
 
-// Texts whose places are given to the drawings, by shape code: their
-// anchors in picture units (a vertical dimension at x has its text at
-// x + 5). Every other text is placed by the drawing and must stand inside
-// the picture, clear of the title and of other texts.
-std::vector<POINT> FixedTextAnchors(int code) {
-  using calclibtest::kAnyY;
-  switch (code) {
-    case 104: case 116: case 117: case 118: case 119:
-      return {{545, kAnyY}};  // the duct right of the picture, at x 540
-    case 105: case 106: case 109: case 110:
-      return {{-25, kAnyY}};  // the duct left of the picture, at x -30
-    case 121: case 122: return {{-5, kAnyY}};
-    case 126: return {{435, kAnyY}};
-    case 129: return {{-85, kAnyY}};
-    case 131: case 141: case 151: case 180: case 181: case 182: case 183: return {{455, kAnyY}};
-    case 132: return {{510, 335}};
-    case 160: return {{455, kAnyY}, {-95, kAnyY}, {5, kAnyY}};
-    case 163: case 165: return {{705, kAnyY}};
-    case 164: return {{-95, kAnyY}, {605, kAnyY}};
-    case 191: return {{507, 550}};
-    case 192: return {{0, 85}};
-    default: return {};
-  }
-}
 }  // namespace
 
 TEST_F(ShapePicture, PictureOfEveryShapeCodeOfTheSample) {
@@ -326,7 +304,8 @@ TEST_F(ShapePicture, PictureOfEveryShapeCodeOfTheSample) {
         uidriver::Image image;
         ASSERT_TRUE(uidriver::CaptureWindow(host.Picture(), image, &error)) << error;
         EXPECT_GT(image.CountColours(), 1) << path;
-        for (const std::string& problem : MisplacedTexts(DrawPicture(), FixedTextAnchors(item.shapeData[0])))
+        const std::vector<POINT> fixed = FixedTextAnchors(item.shapeData, item.shapeDataCount);
+        for (const std::string& problem : MisplacedTexts(DrawPicture(), fixed))
           ADD_FAILURE() << form << "_" << code << ": " << problem;
         ++pictures;
       }

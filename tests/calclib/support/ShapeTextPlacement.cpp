@@ -16,7 +16,7 @@ bool Overlap(const RECT& a, const RECT& b) {
 
 bool IsFixed(const Text& t, const std::vector<POINT>& fixedAnchors) {
   for (POINT p : fixedAnchors)
-    if (p.x == t.at.x && (p.y == kAnyY || p.y == t.at.y)) return true;
+    if (p.x == t.at.x && p.y == t.at.y) return true;
   return false;
 }
 
