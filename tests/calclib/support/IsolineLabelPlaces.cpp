@@ -24,6 +24,10 @@ std::string At(POINT p) { return "(" + std::to_string(p.x) + ", " + std::to_stri
 
 RECT Grown(const RECT& r, int by) { return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 
+RECT LineBox(const RecordedLine& l) {
+  return RECT{std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2), std::max(l.y1, l.y2)};
+}
+
 RECT FrameOf(const DrawingRecord& d) {
   RECT frame = {0, 0, -1, -1};
   for (const RecordedLine& l : d.lines) {
@@ -47,7 +51,11 @@ bool StrictlyInside(POINT p, const RECT& r) { return r.left < p.x && p.x < r.rig
 bool ClearAt(const RecordedText& t, POINT at, const LabelPlot& plot) {
   RECT box = TextBox(t);
   OffsetRect(&box, at.x - t.x, at.y - t.y);
-  return Within(Grown(box, kSlack), plot.frame) && Crossing(Grown(box, plot.reach + kSlack), plot.drawing) == "";
+  if (!Within(Grown(box, kSlack), plot.frame)) return false;
+  const RECT reach = Grown(box, plot.reach + kSlack);
+  for (const RECT& mark : plot.marks)
+    if (Overlap(reach, mark)) return false;
+  return true;
 }
 
 bool Same(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
@@ -110,16 +118,21 @@ Walk WalkFromLabelledEnd(const Isoline& own, bool firstToo, const RECT& frame) {
 }  // namespace
 
 LabelPlot LabelPlotOf(const DrawingRecord& d, int width, int height) {
-  return LabelPlot{d, FrameOf(d), height / 500 + 1, width / 200};
+  LabelPlot plot{FrameOf(d), {}, height / 500 + 1, width / 200};
+  for (const RecordedText& t : d.texts)
+    if (t.colour != kRed) plot.marks.push_back(TextBox(t));
+  for (const RecordedLine& l : d.lines)
+    if (l.colour == kBlue) plot.marks.push_back(LineBox(l));
+  for (const RecordedEllipse& e : d.ellipses)
+    if (e.colour == kBlue) plot.marks.push_back(e.box);
+  return plot;
 }
 
 std::string Crossing(const RECT& box, const DrawingRecord& d) {
   for (const RecordedText& t : d.texts)
     if (t.colour != kRed && Overlap(box, TextBox(t))) return "the text \"" + t.text + "\"";
   for (const RecordedLine& l : d.lines)
-    if (l.colour == kBlue && Overlap(box, RECT{std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2),
-                                                std::max(l.y1, l.y2)}))
-      return "the operating line";
+    if (l.colour == kBlue && Overlap(box, LineBox(l))) return "the operating line";
   for (const RecordedEllipse& e : d.ellipses)
     if (e.colour == kBlue && Overlap(box, e.box)) return "the operating point";
   return "";

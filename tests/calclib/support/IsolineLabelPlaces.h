@@ -17,10 +17,10 @@ namespace calclibtest {
 
 // One drawing as a label's place is judged in it.
 struct LabelPlot {
-  const DrawingRecord& drawing;
-  RECT frame;  // the plot area: the box of every black line (frame, grid and the clipped curves)
-  int reach;   // how far the operating line reaches either side of it for a label
-  int offset;  // how far right of its isoline's point a label is written
+  RECT frame;               // the plot area: the box of every black line (frame, grid, clipped curves)
+  std::vector<RECT> marks;  // what a label keeps clear of: black texts, the operating point's marks
+  int reach;                // how far the operating line reaches either side of it for a label
+  int offset;               // how far right of its isoline's point a label is written
 };
 
 // The plot of a drawing made in a layout of width x height: a label keeps
