@@ -2,8 +2,9 @@
 // test starts and stops.
 #include "HttpDownload.h"
 
+#include "HttpRequest.h"
 #include "LoopbackHttpServer.h"
-#include "StorageIO_Memory.h"
+#include "RecordingStream.h"
 #include "TempFolder.h"
 #include "Transcript.h"
 
@@ -28,22 +29,6 @@ HttpAnswer Answer(int status, const std::string& body, long long announced = -1)
   a.announcedLength = announced;
   return a;
 }
-
-// A memory stream that records the size of every write, and can refuse one.
-class RecordingStream : public StorageIO_Memory {
-public:
-  RecordingStream() : StorageIO_Memory(SIO_DEFAULT_BLOCK) {}
-  int Write(const void* data, int count) override {
-    writes.push_back(count);
-    if (static_cast<int>(writes.size()) == shortWriteAt) return count - 1;
-    return StorageIO_Memory::Write(data, count);
-  }
-  std::string content() {
-    return Size() > 0 ? std::string(static_cast<const char*>(GetData()), Size()) : "";
-  }
-  std::vector<int> writes;
-  int shortWriteAt = 0;  // 1 = the first write stores one byte less
-};
 
 TEST(HttpDownloadPreconditions, WineSeesANetworkConnection) {
   // Without one every download fails with -2 before any request.

@@ -2,7 +2,6 @@
 
 #include <ws2tcpip.h>
 
-#include <stdio.h>
 
 namespace {
 // Winsock is started once per program and left running until it ends.
@@ -32,10 +31,19 @@ SOCKET ListenOnLoopback(int& port) {
   return s;
 }
 
+// A client that stops reading cannot keep the server's thread, and so its
+// stop, waiting longer than this for one send.
+const DWORD kSendWaitMs = 10000;
+// Pieces of a generated body.
+const size_t kGeneratedPiece = 65536;
+
 const char* Reason(int status) {
   switch (status) {
     case 200: return "OK";
     case 204: return "No Content";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 307: return "Temporary Redirect";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
     case 503: return "Service Unavailable";
@@ -63,6 +71,7 @@ LoopbackHttpServer::LoopbackHttpServer() {
 LoopbackHttpServer::~LoopbackHttpServer() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
+  for (SOCKET s : held_) closesocket(s);
   if (listener_ != INVALID_SOCKET) closesocket(listener_);
 }
 
@@ -79,6 +88,12 @@ int LoopbackHttpServer::Requests(const std::string& path) const {
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = requests_.find(path);
   return it == requests_.end() ? 0 : it->second;
+}
+
+std::string LoopbackHttpServer::GeneratedBody(long long from, size_t count) {
+  std::string s(count, '\0');
+  for (size_t i = 0; i < count; ++i) s[i] = static_cast<char>(((from + static_cast<long long>(i)) * 31 + 7) % 256);
+  return s;
 }
 
 int LoopbackHttpServer::UnusedPort() {
@@ -98,24 +113,29 @@ void LoopbackHttpServer::Run() {
     if (select(0, &readable, nullptr, nullptr, &wait) <= 0) continue;
     SOCKET client = accept(listener_, nullptr, nullptr);
     if (client == INVALID_SOCKET) continue;
-    Answer(client);
+    DWORD sendWait = kSendWaitMs;
+    setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&sendWait), sizeof sendWait);
+    if (!Answer(client)) {
+      held_.push_back(client);  // silent: the client waits in vain
+      continue;
+    }
     shutdown(client, SD_SEND);
     closesocket(client);
   }
 }
 
-void LoopbackHttpServer::Answer(SOCKET client) {
+bool LoopbackHttpServer::Answer(SOCKET client) {
   std::string request;
   char buffer[4096];
   while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
     int n = recv(client, buffer, sizeof buffer, 0);
-    if (n <= 0) return;
+    if (n <= 0) return true;
     request.append(buffer, static_cast<size_t>(n));
   }
   // "GET <path> HTTP/1.1"
   size_t start = request.find(' ');
   size_t end = start == std::string::npos ? start : request.find(' ', start + 1);
-  if (end == std::string::npos) return;
+  if (end == std::string::npos) return true;
   std::string path = request.substr(start + 1, end - start - 1);
 
   HttpAnswer answer;
@@ -130,18 +150,35 @@ void LoopbackHttpServer::Answer(SOCKET client) {
       answer.body = "<html><body>not found</body></html>";
     }
   }
-  long long length = answer.announcedLength >= 0 ? answer.announcedLength
-                                                 : static_cast<long long>(answer.body.size());
-  char head[256];
-  int n = answer.sendLength
-              ? snprintf(head, sizeof head,
-                         "HTTP/1.1 %d %s\r\nContent-Type: application/octet-stream\r\n"
-                         "Content-Length: %lld\r\nConnection: close\r\n\r\n",
-                         answer.status, Reason(answer.status), length)
-              : snprintf(head, sizeof head,
-                         "HTTP/1.1 %d %s\r\nContent-Type: application/octet-stream\r\n"
-                         "Connection: close\r\n\r\n",
-                         answer.status, Reason(answer.status));
-  if (SendAll(client, head, static_cast<size_t>(n)))
-    SendAll(client, answer.body.data(), answer.body.size());
+  if (answer.neverAnswer) return false;
+
+  long long bodySize = answer.generatedLength >= 0 ? answer.generatedLength
+                                                   : static_cast<long long>(answer.body.size());
+  long long length = answer.announcedLength >= 0 ? answer.announcedLength : bodySize;
+  std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " " + Reason(answer.status) +
+                     "\r\nContent-Type: application/octet-stream\r\n";
+  if (answer.sendLength) head += "Content-Length: " + std::to_string(length) + "\r\n";
+  if (!answer.location.empty()) head += "Location: " + answer.location + "\r\n";
+  head += "Connection: close\r\n\r\n";
+  if (!SendAll(client, head.data(), head.size())) return true;
+
+  long long toSend = answer.silentAfter >= 0 && answer.silentAfter < bodySize ? answer.silentAfter : bodySize;
+  if (answer.dripMs > 0) {
+    for (long long sent = 0; sent < toSend && !stop_; ++sent) {
+      Sleep(answer.dripMs);
+      std::string byte = answer.generatedLength < 0 ? answer.body.substr(static_cast<size_t>(sent), 1)
+                                                    : GeneratedBody(sent, 1);
+      if (!SendAll(client, byte.data(), 1)) break;
+    }
+  } else if (answer.generatedLength < 0) {
+    SendAll(client, answer.body.data(), static_cast<size_t>(toSend));
+  } else {
+    for (long long sent = 0; sent < toSend && !stop_;) {
+      long long left = toSend - sent;
+      size_t piece = left < static_cast<long long>(kGeneratedPiece) ? static_cast<size_t>(left) : kGeneratedPiece;
+      if (!SendAll(client, GeneratedBody(sent, piece).data(), piece)) break;
+      sent += static_cast<long long>(piece);
+    }
+  }
+  return answer.silentAfter < 0;
 }

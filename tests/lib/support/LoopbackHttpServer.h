@@ -1,8 +1,11 @@
 // A small HTTP/1.1 server on 127.0.0.1 for download tests: it runs on a thread
 // of its own from construction to destruction, answers GET requests from a
 // table of paths (404 for any other path) and closes each connection after
-// one answer. An answer may announce more bytes than it sends, to play a
-// connection that breaks off.
+// one answer. It serves one connection at a time. An answer may also play a
+// misbehaving service: announce more bytes than it sends (a connection that
+// breaks off), never answer or fall silent in the middle (the connection is
+// held open until the server stops), trickle its body, redirect, or send a
+// body too large to keep, made while it is sent.
 #pragma once
 #include <winsock2.h>
 
@@ -11,12 +14,21 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 struct HttpAnswer {
   int status = 200;
   std::string body;
   long long announcedLength = -1;  // Content-Length to send; -1: the body's size
   bool sendLength = true;          // false: no Content-Length, end by closing
+  std::string location;            // sent as Location when not empty
+  long long generatedLength = -1;  // >= 0: the body is this many bytes of
+                                   // GeneratedBody, made while sending
+  bool neverAnswer = false;        // reads the request and says nothing
+  long long silentAfter = -1;      // >= 0: the headers and this many body bytes,
+                                   // then nothing more
+  unsigned dripMs = 0;             // > 0: the body one byte at a time, with
+                                   // this pause before each
 };
 
 class LoopbackHttpServer {
@@ -34,10 +46,16 @@ public:
 
   // A port on 127.0.0.1 where nothing listens (it was free a moment ago).
   static int UnusedPort();
+  // The bytes from..from+count of a generated body.
+  static std::string GeneratedBody(long long from, size_t count);
 
 private:
   void Run();
-  void Answer(SOCKET client);
+  // false when the connection is to be held open silent.
+  bool Answer(SOCKET client);
+
+  // Connections of silent answers, closed when the server stops.
+  std::vector<SOCKET> held_;
 
   SOCKET listener_ = INVALID_SOCKET;
   int port_ = 0;
