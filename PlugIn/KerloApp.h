@@ -7,6 +7,7 @@
 #pragma once
 
 #include "KerloPaths.h"
+#include "UpdateServiceLimits.h"
 
 #include <TarnvikPluginsStatisticsWrapper.h>
 #include <Velmo640.h>
@@ -189,6 +190,9 @@ public:
   char TK_DB_Internet_Name[KERLO_PATH_SIZE] = "";      // file of the last download
   char TK_DB_Internet_Name_src[KERLO_PATH_SIZE] = "";  // its name in the service's index
   std::vector<DuctworkSystem> DuctworkSystems;
+
+  // Bounds of the update service's downloads (tests shorten them).
+  UpdateServiceLimits ServiceLimits;
 
   // Hood dialog.
   float IHoodType = 1;  // 1 "Hood", 2 "Ventilated ceiling"

@@ -27,11 +27,12 @@ const char kIndexStreamName[] = "KerloDbIndex";
 bool FileExists(const char* path) { return path && *path && _access(path, 0) == 0; }
 
 // The service's index as UTF-8 text; false when it cannot be downloaded.
-bool DownloadIndex(const std::string& base, std::string& utf8) {
+bool DownloadIndex(const std::string& base, const DownloadLimits& limits, std::string& utf8) {
   std::unique_ptr<StorageIO> stream(StorageIO::Get(SIO_TYPE_MEMORY));
   // Created empty: the name is a label only, no file of that name is read.
   if (!stream || stream->Open(kIndexStreamName, SIO_MODE_CREATE) < 0) return false;
-  if (DownloadFileToStorage(DatabaseIndexUrl(base).c_str(), stream.get()) < 0) return false;
+  // The bound keeps the stream within limits.maxBytes.
+  if (DownloadFileToStorage(DatabaseIndexUrl(base).c_str(), stream.get(), limits) < 0) return false;
   int size = stream->Size();
   if (size <= 0) {
     utf8.clear();  // an empty answer: the parse reports it
@@ -126,7 +127,7 @@ int KerloApp::ChangeToInternet(const char* dictionary, xvdb& opened) {
   }
 
   std::string index, name;
-  if (!DownloadIndex(UpdateServiceAddress, index)) return KERLO_DB_DOWNLOAD_FAILED;
+  if (!DownloadIndex(UpdateServiceAddress, ServiceLimits.index, index)) return KERLO_DB_DOWNLOAD_FAILED;
   try {
     if (!ChooseIndexDatabaseName(index, name)) return KERLO_DB_DOWNLOAD_FAILED;
   } catch (const ticpp::Exception& e) {
@@ -142,7 +143,7 @@ int KerloApp::ChangeToInternet(const char* dictionary, xvdb& opened) {
     DeleteFileA(file.c_str());
     return KERLO_DB_DOWNLOAD_FAILED;
   }
-  if (DownloadFile(DatabaseFileUrl(UpdateServiceAddress, name).c_str(), file.c_str()) < 0 ||
+  if (DownloadFile(DatabaseFileUrl(UpdateServiceAddress, name).c_str(), file.c_str(), ServiceLimits.file) < 0 ||
       !OpenVendorDatabase(dictionary, file.c_str(), opened)) {
     if (opened >= 0) xvclosedatabase(opened);
     opened = -1;

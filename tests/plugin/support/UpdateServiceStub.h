@@ -29,6 +29,11 @@ public:
   void ServeIndexBody(const std::string& body, int status = 200);
   void ServeFile(const std::string& encodedName, const std::string& bytes, int status = 200,
                  long long announced = -1);
+  // The index or a file answered as answer says: a service that misbehaves.
+  void ServeIndexAnswer(const HttpAnswer& answer) { server_.Serve(kIndexRequest, answer); }
+  void ServeFileAnswer(const std::string& encodedName, const HttpAnswer& answer) {
+    server_.Serve(FileRequest(encodedName), answer);
+  }
   int Requests(const std::string& path) const { return server_.Requests(path); }
 
 private:
