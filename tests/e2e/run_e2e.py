@@ -31,6 +31,13 @@ this runner are read:
                           folder,
                           "events" the usage events of stats/statistics.jsonl
                           there, and "of(records, kind)" picking one kind
+  #~ service never-answers SECONDS
+                          for the run, an update service on 127.0.0.1 that
+                          accepts connections and never answers;
+                          "@SERVICE@" is its address (http://127.0.0.1:PORT).
+                          The run fails when the plug-in never connected, or
+                          held a connection open longer than SECONDS before
+                          giving it up; how long each was held is printed
 """
 import os
 import re
@@ -42,6 +49,7 @@ import zipfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "platform", "acad", "scripts"))
 import run_host  # noqa: E402
+from silent_service import SilentService  # noqa: E402
 
 SETTINGS_KEY = r"HKCU\Software\Kerlo\Kerlo\General\Settings"
 # Everything the plug-in keeps in the registry lies below these; the machine's
@@ -167,6 +175,16 @@ def check_host(out, expression):
     return []
 
 
+def check_service(service, bound):
+    held = service.held_seconds()
+    for i, seconds in enumerate(held, 1):
+        print("service: connection %d held %.1f s" % (i, seconds))
+    if not held:
+        return ["the plug-in never connected to the service"]
+    return ["the service's connection %d was held %.1f s, longer than %g s" % (i, s, bound)
+            for i, s in enumerate(held, 1) if s > bound]
+
+
 def main():
     wine, exe, script, out = sys.argv[1:5]
     exe, out = os.path.abspath(exe), os.path.abspath(out)
@@ -187,6 +205,13 @@ def main():
                 if name not in words[1:]:
                     shutil.copy2(os.path.join(bindir, name), install)
             text = text.replace("@INSTALL@", run_host.winpath(install))
+    service = None
+    for words in directives:
+        if words[0] == "service":
+            if words[1:2] != ["never-answers"] or len(words) != 3:
+                raise SystemExit("unknown service line: #~ " + " ".join(words))
+            service = SilentService()
+            text = text.replace("@SERVICE@", service.address)
     if not any(w[0] == "keep-settings" for w in directives):
         left = reset_settings(wine)
         if left:
@@ -197,7 +222,11 @@ def main():
     with open(expanded, "w", encoding="utf-8") as f:
         f.write(text)
     sys.argv = [sys.argv[0], wine, exe, expanded, out]
-    rc = run_host.main()
+    try:
+        rc = run_host.main()
+    finally:
+        if service:
+            service.stop()
 
     failures = []
     for words in directives:
@@ -227,6 +256,8 @@ def main():
             failures.extend(check_zip(os.path.join(out, words[1]), " ".join(words[2:])))
         elif words[0] == "host":
             failures.extend(check_host(out, " ".join(words[1:])))
+        elif words[0] == "service":
+            failures.extend(check_service(service, float(words[2])))
     if failures:
         print("\n".join(failures))
         return 1
