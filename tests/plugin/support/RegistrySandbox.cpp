@@ -22,6 +22,9 @@ RegistrySandbox::RegistrySandbox(bool closedUser) {
   path_ = "Software\\KerloTests\\plugin_" + std::to_string(GetCurrentProcessId()) + "_" +
           std::to_string(++g_counter);
   std::string userPath = path_ + "\\user", machinePath = path_ + "\\machine";
+  // A test that was killed left its roots behind, and Wine soon gives its
+  // process number to another: start from nothing, not from its settings.
+  RegDeleteTreeA(HKEY_CURRENT_USER, path_.c_str());
   // A volatile user root takes no lasting keys below it, so the settings key
   // (created non-volatile) cannot be made.
   HKEY created = nullptr;
