@@ -114,7 +114,7 @@ void ImportBlocks(KerloApp& app, const ticpp::Element& project) {
   const ticpp::ElementRange range = project.ChildElements("block");
   const int blocks = static_cast<int>(std::distance(range.begin(), range.end()));
   int imported = 0;
-  for (ticpp::Element block : project.ChildElements("block")) {
+  for (ticpp::Element block : range) {
     bool cancelled = false;
     if (app.ImportBlock(block, &cancelled) < 0) {
       // The block has reported its own failure; the blocks after it are
