@@ -15,18 +15,33 @@ const DWORD kSecureFlags = INTERNET_FLAG_SECURE | INTERNET_FLAG_NO_COOKIES | INT
 const DWORD kRequestFlags =
     INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_UI;  // 0x84000200
 
-// Bounds every wait on a handle. Windows hands the Internet handle's bounds
-// down to the handles made from it. Wine 8 ignores the send and receive
-// bounds of an Internet handle and keeps those of a connection or request
-// handle; InternetOpenUrlA gives no such handle before it sends, so a request
-// is opened in steps here. The bounds are set on every handle, each before its
-// first use. Wine 8 applies the connect bound on no handle (it connects with a
-// blocking socket): there the system's own connection attempts end that wait.
+// Bounds each wait on a handle. Windows hands the Internet handle's bounds
+// down to the handles made from it; Wine 8 keeps only those of a connection
+// or request handle, so they are set on every handle, each before its first
+// use. Wine 8 applies the connect bound on no handle (it connects with a
+// blocking socket), and no bound here covers a sum of waits (headers or a
+// chunk line that come a byte at a time): the caller's deadlines do.
 bool SetWaitBounds(HINTERNET handle, const DownloadLimits& limits) {
   DWORD connect = limits.connectMs, send = limits.sendMs, receive = limits.receiveMs;
   return InternetSetOptionA(handle, INTERNET_OPTION_CONNECT_TIMEOUT, &connect, sizeof connect) &&
          InternetSetOptionA(handle, INTERNET_OPTION_SEND_TIMEOUT, &send, sizeof send) &&
          InternetSetOptionA(handle, INTERNET_OPTION_RECEIVE_TIMEOUT, &receive, sizeof receive);
+}
+
+// Told by WinINet, on the thread of the call, what the call does. Every wait
+// on the network begins with one of these: from then on the call holds its
+// handles, and closing them cancels it.
+void CALLBACK OnRequestStatus(HINTERNET, DWORD_PTR context, DWORD status, LPVOID, DWORD) {
+  switch (status) {
+    case INTERNET_STATUS_RESOLVING_NAME:
+    case INTERNET_STATUS_CONNECTING_TO_SERVER:
+    case INTERNET_STATUS_SENDING_REQUEST:
+    case INTERNET_STATUS_RECEIVING_RESPONSE:
+      reinterpret_cast<TransferState*>(context)->NetworkWait();
+      break;
+    default:
+      break;
+  }
 }
 
 struct HttpAddress {
@@ -53,23 +68,38 @@ bool CrackHttpUrl(const std::string& url, HttpAddress& address) {
   return true;
 }
 
-// Sends one GET request for url on new connection and request handles; its
-// status, or 0 when it was not sent or no answer came in time.
-int SendRequest(const std::string& url, const DownloadLimits& limits, HttpRequestHandles& handles) {
-  handles.request.Reset();
-  handles.connection.Reset();
+void Close(HINTERNET& handle) {
+  if (handle) InternetCloseHandle(handle);
+  handle = nullptr;
+}
+
+// Sends one GET request for url on new connection and request handles: its
+// status, 0 when it was not sent or no answer came in time, or
+// TRANSFER_GIVEN_UP.
+int SendRequest(const std::string& url, bool secure, TransferState& state, HttpRequestHandles& handles) {
+  state.BeginRequest();
+  if (handles.connection || handles.request) {
+    if (!state.TakeBackHandles(false)) return TRANSFER_GIVEN_UP;
+    Close(handles.request);
+    Close(handles.connection);
+  }
   HttpAddress address;
   if (!CrackHttpUrl(url, address)) return 0;
-  handles.connection.Reset(InternetConnectA(handles.internet.Get(), address.host.c_str(), address.port, nullptr,
-                                            nullptr, INTERNET_SERVICE_HTTP, 0, 0));
-  if (!handles.connection || !SetWaitBounds(handles.connection.Get(), limits)) return 0;
-  handles.request.Reset(HttpOpenRequestA(handles.connection.Get(), "GET", address.object.c_str(), nullptr, nullptr,
-                                         nullptr, DownloadUrlFlags(url.c_str()) | INTERNET_FLAG_NO_AUTO_REDIRECT, 0));
-  if (!handles.request || !SetWaitBounds(handles.request.Get(), limits)) return 0;
-  if (!HttpSendRequestA(handles.request.Get(), nullptr, 0, nullptr, 0)) return 0;
+  const DWORD_PTR context = reinterpret_cast<DWORD_PTR>(&state);
+  handles.connection = InternetConnectA(handles.internet, address.host.c_str(), address.port, nullptr, nullptr,
+                                        INTERNET_SERVICE_HTTP, 0, context);
+  if (!handles.connection || !SetWaitBounds(handles.connection, state.Limits())) return 0;
+  const DWORD flags = kRequestFlags | (secure ? kSecureFlags : 0) | INTERNET_FLAG_NO_AUTO_REDIRECT;
+  handles.request = HttpOpenRequestA(handles.connection, "GET", address.object.c_str(), nullptr, nullptr, nullptr,
+                                     flags, context);
+  state.SetHandles(handles.internet, handles.connection, handles.request);
+  if (!handles.request || !SetWaitBounds(handles.request, state.Limits())) return 0;
+  if (!state.EnterCall()) return TRANSFER_GIVEN_UP;
+  const BOOL sent = HttpSendRequestA(handles.request, nullptr, 0, nullptr, 0);
+  if (!state.LeaveCall()) return TRANSFER_GIVEN_UP;
+  if (!sent) return 0;
   DWORD status = 0, size = sizeof status;
-  if (!HttpQueryInfoA(handles.request.Get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size,
-                      nullptr))
+  if (!HttpQueryInfoA(handles.request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr))
     return 0;
   return static_cast<int>(status);
 }
@@ -92,36 +122,51 @@ bool QueryLocation(HINTERNET request, std::string& location) {
   return true;
 }
 
+bool HasHttpsScheme(const char* url) { return _strnicmp(url, "https:", 6) == 0; }
+
 }  // namespace
 
 DWORD DownloadUrlFlags(const char* url) {
   DWORD flags = kRequestFlags;
-  if (url && strstr(url, "https:")) flags |= kSecureFlags;
+  if (url && (strstr(url, "https:") || HasHttpsScheme(url))) flags |= kSecureFlags;
   return flags;
 }
 
-int OpenHttpRequest(const char* url, const DownloadLimits& limits, const DownloadDeadline& deadline,
-                    HttpRequestHandles& handles, long long& announced) {
+int OpenHttpRequest(const char* url, TransferState& state, HttpRequestHandles& handles, long long& announced) {
   announced = -1;
-  DWORD state = 0;
-  if (!InternetGetConnectedState(&state, 0)) return HTTP_REQUEST_NO_CONNECTION;
+  DWORD connected = 0;
+  if (!InternetGetConnectedState(&connected, 0)) return HTTP_REQUEST_NO_CONNECTION;
   // The URL flags mean nothing to InternetOpenA; they go with the request.
-  handles.internet.Reset(InternetOpenA(kAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+  handles.internet = InternetOpenA(kAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
   if (!handles.internet) return HTTP_REQUEST_NO_INTERNET;
-  if (!SetWaitBounds(handles.internet.Get(), limits)) return HTTP_REQUEST_NO_INTERNET;
+  // The handles made from it inherit the callback.
+  if (!SetWaitBounds(handles.internet, state.Limits()) ||
+      InternetSetStatusCallbackA(handles.internet, &OnRequestStatus) == INTERNET_INVALID_STATUS_CALLBACK)
+    return HTTP_REQUEST_NO_INTERNET;
+  state.SetHandles(handles.internet, nullptr, nullptr);
 
   std::string current = url;
+  bool secure = (DownloadUrlFlags(url) & INTERNET_FLAG_SECURE) != 0;
   for (int redirects = 0;; ++redirects) {
-    if (deadline.Passed()) return HTTP_REQUEST_NOT_OPENED;
-    int status = SendRequest(current, limits, handles);
+    int status = SendRequest(current, secure, state, handles);
+    if (status == TRANSFER_GIVEN_UP) return TRANSFER_GIVEN_UP;
     if (status >= 200 && status <= 299) {
-      announced = AnnouncedLength(handles.request.Get());
+      announced = AnnouncedLength(handles.request);
       return HTTP_REQUEST_OPEN;
     }
-    if (!IsRedirectStatus(status) || redirects >= limits.maxRedirects) return HTTP_REQUEST_NOT_OPENED;
+    if (!IsRedirectStatus(status) || redirects >= state.Limits().maxRedirects) return HTTP_REQUEST_NOT_OPENED;
     std::string location, next;
-    if (!QueryLocation(handles.request.Get(), location) || !ResolveRedirect(current, location, next))
+    bool nextSecure = false;
+    if (!QueryLocation(handles.request, location) || !ResolveRedirect(current, secure, location, next, nextSecure))
       return HTTP_REQUEST_NOT_OPENED;
     current = next;
+    secure = nextSecure;
   }
+}
+
+void CloseHttpRequest(TransferState& state, HttpRequestHandles& handles) {
+  if (!state.TakeBackHandles(true)) return;  // a cancel closed them
+  Close(handles.request);
+  Close(handles.connection);
+  Close(handles.internet);
 }

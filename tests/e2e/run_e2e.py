@@ -38,18 +38,27 @@ this runner are read:
                           The run fails when the plug-in never connected, or
                           held a connection open longer than SECONDS before
                           giving it up; how long each was held is printed
+  #~ service drip-headers SECONDS
+                          the same with a service that sends the status line
+                          of its answer and then its headers one byte a second,
+                          without end. The run fails when the plug-in never
+                          asked it, or when the stand-in AutoCAD ended more
+                          than SECONDS after the first request came: neither
+                          the command that gave the download up nor the end of
+                          AutoCAD waited for the transfer
 """
 import os
 import re
 import shutil
 import subprocess
 import sys
+import time
 import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "platform", "acad", "scripts"))
 import run_host  # noqa: E402
-from silent_service import SilentService  # noqa: E402
+from stalling_service import KINDS, StallingService  # noqa: E402
 
 SETTINGS_KEY = r"HKCU\Software\Kerlo\Kerlo\General\Settings"
 # Everything the plug-in keeps in the registry lies below these; the machine's
@@ -185,6 +194,18 @@ def check_service(service, bound):
             for i, s in enumerate(held, 1) if s > bound]
 
 
+def check_service_run(service, ended, bound):
+    first = service.first_request()
+    if first is None:
+        return ["the plug-in never asked the service"]
+    print("service: AutoCAD ended %.1f s after the first request" % (ended - first))
+    for i, seconds in enumerate(service.held_seconds(), 1):
+        print("service: connection %d held %.1f s" % (i, seconds))
+    if ended - first > bound:
+        return ["AutoCAD ended %.1f s after the first request, more than %g s" % (ended - first, bound)]
+    return []
+
+
 def main():
     wine, exe, script, out = sys.argv[1:5]
     exe, out = os.path.abspath(exe), os.path.abspath(out)
@@ -208,9 +229,9 @@ def main():
     service = None
     for words in directives:
         if words[0] == "service":
-            if words[1:2] != ["never-answers"] or len(words) != 3:
+            if len(words) != 3 or words[1] not in KINDS:
                 raise SystemExit("unknown service line: #~ " + " ".join(words))
-            service = SilentService()
+            service = StallingService(words[1])
             text = text.replace("@SERVICE@", service.address)
     if not any(w[0] == "keep-settings" for w in directives):
         left = reset_settings(wine)
@@ -224,6 +245,7 @@ def main():
     sys.argv = [sys.argv[0], wine, exe, expanded, out]
     try:
         rc = run_host.main()
+        ended = time.monotonic()
     finally:
         if service:
             service.stop()
@@ -256,8 +278,10 @@ def main():
             failures.extend(check_zip(os.path.join(out, words[1]), " ".join(words[2:])))
         elif words[0] == "host":
             failures.extend(check_host(out, " ".join(words[1:])))
-        elif words[0] == "service":
+        elif words[0] == "service" and words[1] == "never-answers":
             failures.extend(check_service(service, float(words[2])))
+        elif words[0] == "service":
+            failures.extend(check_service_run(service, ended, float(words[2])))
     if failures:
         print("\n".join(failures))
         return 1

@@ -41,6 +41,8 @@ TEST(DownloadUrlFlags, CombineTheSetsWithoutCountingABitTwice) {
   EXPECT_EQ(DownloadUrlFlags("https://example.invalid/x"), 0x84880300u);
   // "https:" anywhere in the URL asks for the secure set.
   EXPECT_EQ(DownloadUrlFlags("http://host/get?from=https://other"), 0x84880300u);
+  // So does an https scheme written in capitals, which WinINet reads as https.
+  EXPECT_EQ(DownloadUrlFlags("HTTPS://example.invalid/x"), 0x84880300u);
 }
 
 struct DownloadCase {

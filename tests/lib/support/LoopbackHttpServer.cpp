@@ -2,7 +2,6 @@
 
 #include <ws2tcpip.h>
 
-
 namespace {
 // Winsock is started once per program and left running until it ends.
 void StartWinsock() {
@@ -31,9 +30,10 @@ SOCKET ListenOnLoopback(int& port) {
   return s;
 }
 
-// A client that stops reading cannot keep the server's thread, and so its
-// stop, waiting longer than this for one send.
-const DWORD kSendWaitMs = 10000;
+// How long a connection's thread waits on its socket before it looks again
+// whether the server stops: a client that stops reading or never sends its
+// request cannot keep the server from stopping.
+const long kPollMs = 50;
 // Pieces of a generated body.
 const size_t kGeneratedPiece = 65536;
 
@@ -51,14 +51,13 @@ const char* Reason(int status) {
   }
 }
 
-bool SendAll(SOCKET s, const char* data, size_t size) {
-  while (size > 0) {
-    int n = send(s, data, size > 65536 ? 65536 : static_cast<int>(size), 0);
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
+// Waits until s can be read (or written) for at most kPollMs.
+bool Ready(SOCKET s, bool write) {
+  fd_set set;
+  FD_ZERO(&set);
+  FD_SET(s, &set);
+  timeval wait = {0, kPollMs * 1000};
+  return select(0, write ? nullptr : &set, write ? &set : nullptr, nullptr, &wait) > 0;
 }
 }  // namespace
 
@@ -71,7 +70,7 @@ LoopbackHttpServer::LoopbackHttpServer() {
 LoopbackHttpServer::~LoopbackHttpServer() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
-  for (SOCKET s : held_) closesocket(s);
+  for (std::thread& t : connections_) t.join();
   if (listener_ != INVALID_SOCKET) closesocket(listener_);
 }
 
@@ -90,6 +89,8 @@ int LoopbackHttpServer::Requests(const std::string& path) const {
   return it == requests_.end() ? 0 : it->second;
 }
 
+void LoopbackHttpServer::HangUp() { ++hangups_; }
+
 std::string LoopbackHttpServer::GeneratedBody(long long from, size_t count) {
   std::string s(count, '\0');
   for (size_t i = 0; i < count; ++i) s[i] = static_cast<char>(((from + static_cast<long long>(i)) * 31 + 7) % 256);
@@ -106,28 +107,48 @@ int LoopbackHttpServer::UnusedPort() {
 
 void LoopbackHttpServer::Run() {
   while (!stop_) {
-    fd_set readable;
-    FD_ZERO(&readable);
-    FD_SET(listener_, &readable);
-    timeval wait = {0, 50000};
-    if (select(0, &readable, nullptr, nullptr, &wait) <= 0) continue;
+    if (!Ready(listener_, false)) continue;
     SOCKET client = accept(listener_, nullptr, nullptr);
     if (client == INVALID_SOCKET) continue;
-    DWORD sendWait = kSendWaitMs;
-    setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&sendWait), sizeof sendWait);
-    if (!Answer(client)) {
-      held_.push_back(client);  // silent: the client waits in vain
-      continue;
-    }
-    shutdown(client, SD_SEND);
-    closesocket(client);
+    connections_.emplace_back(static_cast<void (LoopbackHttpServer::*)(SOCKET)>(&LoopbackHttpServer::Serve), this,
+                              client);
   }
 }
 
-bool LoopbackHttpServer::Answer(SOCKET client) {
+void LoopbackHttpServer::Serve(SOCKET client) {
+  unsigned hangups = hangups_;
+  if (!Answer(client, hangups)) {
+    while (!Ending(hangups)) Sleep(kPollMs);  // silent: the client waits in vain
+  }
+  shutdown(client, SD_SEND);
+  closesocket(client);
+}
+
+bool LoopbackHttpServer::SendAll(SOCKET s, const char* data, size_t size, unsigned hangups) const {
+  while (size > 0) {
+    if (Ending(hangups)) return false;
+    if (!Ready(s, true)) continue;
+    int n = send(s, data, size > 65536 ? 65536 : static_cast<int>(size), 0);
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void LoopbackHttpServer::Drip(SOCKET client, const std::string& text, unsigned pauseMs, unsigned hangups) const {
+  for (size_t i = 0; !Ending(hangups); i = (i + 1) % text.size()) {
+    Sleep(pauseMs);
+    if (!SendAll(client, &text[i], 1, hangups)) return;
+  }
+}
+
+bool LoopbackHttpServer::Answer(SOCKET client, unsigned hangups) {
   std::string request;
   char buffer[4096];
   while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
+    if (Ending(hangups)) return true;
+    if (!Ready(client, false)) continue;
     int n = recv(client, buffer, sizeof buffer, 0);
     if (n <= 0) return true;
     request.append(buffer, static_cast<size_t>(n));
@@ -152,31 +173,43 @@ bool LoopbackHttpServer::Answer(SOCKET client) {
   }
   if (answer.neverAnswer) return false;
 
+  std::string status = "HTTP/1.1 " + std::to_string(answer.status) + " " + Reason(answer.status) + "\r\n";
+  if (answer.headerDripMs > 0) {
+    // Header lines without end, never the blank line that ends them.
+    if (SendAll(client, status.data(), status.size(), hangups)) Drip(client, "X-Drip: 0\r\n", answer.headerDripMs, hangups);
+    return true;
+  }
+  if (answer.chunkLineDripMs > 0) {
+    std::string head = status + "Content-Type: application/octet-stream\r\nTransfer-Encoding: chunked\r\n\r\n";
+    // Leading zeros of a chunk size that never comes to its end of line.
+    if (SendAll(client, head.data(), head.size(), hangups)) Drip(client, "0", answer.chunkLineDripMs, hangups);
+    return true;
+  }
+
   long long bodySize = answer.generatedLength >= 0 ? answer.generatedLength
                                                    : static_cast<long long>(answer.body.size());
   long long length = answer.announcedLength >= 0 ? answer.announcedLength : bodySize;
-  std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " " + Reason(answer.status) +
-                     "\r\nContent-Type: application/octet-stream\r\n";
+  std::string head = status + "Content-Type: application/octet-stream\r\n";
   if (answer.sendLength) head += "Content-Length: " + std::to_string(length) + "\r\n";
   if (!answer.location.empty()) head += "Location: " + answer.location + "\r\n";
   head += "Connection: close\r\n\r\n";
-  if (!SendAll(client, head.data(), head.size())) return true;
+  if (!SendAll(client, head.data(), head.size(), hangups)) return true;
 
   long long toSend = answer.silentAfter >= 0 && answer.silentAfter < bodySize ? answer.silentAfter : bodySize;
   if (answer.dripMs > 0) {
-    for (long long sent = 0; sent < toSend && !stop_; ++sent) {
+    for (long long sent = 0; sent < toSend && !Ending(hangups); ++sent) {
       Sleep(answer.dripMs);
       std::string byte = answer.generatedLength < 0 ? answer.body.substr(static_cast<size_t>(sent), 1)
                                                     : GeneratedBody(sent, 1);
-      if (!SendAll(client, byte.data(), 1)) break;
+      if (!SendAll(client, byte.data(), 1, hangups)) break;
     }
   } else if (answer.generatedLength < 0) {
-    SendAll(client, answer.body.data(), static_cast<size_t>(toSend));
+    SendAll(client, answer.body.data(), static_cast<size_t>(toSend), hangups);
   } else {
-    for (long long sent = 0; sent < toSend && !stop_;) {
+    for (long long sent = 0; sent < toSend;) {
       long long left = toSend - sent;
       size_t piece = left < static_cast<long long>(kGeneratedPiece) ? static_cast<size_t>(left) : kGeneratedPiece;
-      if (!SendAll(client, GeneratedBody(sent, piece).data(), piece)) break;
+      if (!SendAll(client, GeneratedBody(sent, piece).data(), piece, hangups)) break;
       sent += static_cast<long long>(piece);
     }
   }
