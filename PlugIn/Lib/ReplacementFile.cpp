@@ -1,5 +1,7 @@
 #include "ReplacementFile.h"
 
+#include "KernelHandle.h"
+
 #include <windows.h>
 
 namespace {
@@ -16,6 +18,13 @@ std::string FolderOf(const char* path) {
   const DWORD n = GetFullPathNameA(path, sizeof full, full, &name);
   if (n == 0 || n >= sizeof full || !name) return std::string();
   return std::string(full, name);
+}
+
+// Writes what the system still holds of the file's data to the disk.
+bool FlushToDisk(const char* path) {
+  KernelHandle file(CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                nullptr));
+  return file && FlushFileBuffers(file.Get());
 }
 
 }  // namespace
@@ -41,7 +50,11 @@ bool ReplacementFile::TargetReplaceable(const char* target) {
 
 bool ReplacementFile::TakeTargetsPlace() {
   if (path_.empty() || !TargetReplaceable(target_.c_str())) return false;
-  if (!MoveFileExA(path_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING)) return false;
+  // The new file's data reaches the disk before the file takes the place, and
+  // the move is on the disk before it counts as done: a power loss at any
+  // moment leaves the target's name with the earlier file or the whole new one.
+  if (!FlushToDisk(path_.c_str())) return false;
+  if (!MoveFileExA(path_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return false;
   path_.clear();  // it is the target now
   return true;
 }

@@ -24,8 +24,10 @@ public:
   // the file system would replace it).
   static bool TargetReplaceable(const char* target);
   // Puts the new file in the target's place, replacing a file of that name in
-  // one step. false when the target cannot be replaced (read-only, held open
-  // by another program, a folder): both stay as they were.
+  // one step, with the new file's data flushed to the disk first and the move
+  // written through. false when the new file cannot be flushed or the target
+  // cannot be replaced (read-only, held open by another program, a folder):
+  // both stay as they were.
   bool TakeTargetsPlace();
 
 private:

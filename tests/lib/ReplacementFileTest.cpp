@@ -3,6 +3,7 @@
 // whenever it does not take the target's place.
 #include "ReplacementFile.h"
 
+#include "ImportHook.h"
 #include "TempFolder.h"
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -122,6 +124,88 @@ TEST_F(ReplacementFileTest, ATargetThatCannotBeReplacedStaysAsItWas) {
       EXPECT_TRUE(DeleteFileA(target.c_str()));
     }
   }
+}
+
+// What reached the disk, in the order the calls came: a flush names the
+// file it flushed, a move carries its flags.
+struct DiskCall {
+  std::string what;  // "flush" or "move"
+  DWORD fileIndexLow = 0;  // of the file flushed
+  DWORD flags = 0;         // of the move
+};
+std::vector<DiskCall> g_calls;
+BOOL g_flushFails = FALSE;
+ImportHook* g_flushHook = nullptr;
+ImportHook* g_moveHook = nullptr;
+
+DWORD FileIndexLow(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION info = {};
+  return GetFileInformationByHandle(file, &info) ? info.nFileIndexLow : 0;
+}
+
+BOOL WINAPI RecordFlush(HANDLE file) {
+  g_calls.push_back({"flush", FileIndexLow(file), 0});
+  if (g_flushFails) {
+    SetLastError(ERROR_DISK_FULL);
+    return FALSE;
+  }
+  return reinterpret_cast<BOOL(WINAPI*)(HANDLE)>(g_flushHook->original())(file);
+}
+
+BOOL WINAPI RecordMove(LPCSTR from, LPCSTR to, DWORD flags) {
+  g_calls.push_back({"move", 0, flags});
+  return reinterpret_cast<BOOL(WINAPI*)(LPCSTR, LPCSTR, DWORD)>(g_moveHook->original())(from, to, flags);
+}
+
+// A power loss right after the new file took the target's place must not
+// leave the target's name with neither file: the new file's data is on the
+// disk before the move, and the move itself is written through.
+class DurableReplacement : public ReplacementFileTest {
+protected:
+  void SetUp() override {
+    g_calls.clear();
+    g_flushFails = FALSE;
+    g_flushHook = &flush;
+    g_moveHook = &move;
+    ASSERT_TRUE(flush.ok());
+    ASSERT_TRUE(move.ok());
+    ASSERT_TRUE(TempFolder::WriteFile(target, "the earlier file"));
+  }
+  void TearDown() override { g_flushHook = g_moveHook = nullptr; }
+
+  ImportHook flush{"FlushFileBuffers", reinterpret_cast<void*>(&RecordFlush)};
+  ImportHook move{"MoveFileExA", reinterpret_cast<void*>(&RecordMove)};
+};
+
+TEST_F(DurableReplacement, TheNewFilesDataIsOnTheDiskBeforeTheWrittenThroughMove) {
+  ReplacementFile file(target.c_str());
+  ASSERT_TRUE(file.Created());
+  ASSERT_TRUE(TempFolder::WriteFile(file.Path(), "the new archive"));
+  EXPECT_TRUE(file.TakeTargetsPlace());
+  EXPECT_EQ(Bytes(target), "the new archive");
+
+  ASSERT_EQ(g_calls.size(), 2u);
+  EXPECT_EQ(g_calls[0].what, "flush");
+  EXPECT_EQ(g_calls[1].what, "move");
+  EXPECT_EQ(g_calls[1].flags, static_cast<DWORD>(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+  HANDLE placed = CreateFileA(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(placed, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(g_calls[0].fileIndexLow, FileIndexLow(placed)) << "the file flushed is the one that took the place";
+  CloseHandle(placed);
+}
+
+TEST_F(DurableReplacement, ANewFileThatCannotBeFlushedDoesNotTakeThePlace) {
+  g_flushFails = TRUE;
+  {
+    ReplacementFile file(target.c_str());
+    ASSERT_TRUE(file.Created());
+    ASSERT_TRUE(TempFolder::WriteFile(file.Path(), "the new archive"));
+    EXPECT_FALSE(file.TakeTargetsPlace());
+  }
+  EXPECT_EQ(Bytes(target), "the earlier file");
+  EXPECT_EQ(folder.fileCount(), 1) << "the new file is removed";
+  ASSERT_FALSE(g_calls.empty());
+  EXPECT_EQ(g_calls.back().what, "flush") << "no move after a failed flush";
 }
 
 }  // namespace
