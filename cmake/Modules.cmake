@@ -12,6 +12,29 @@ function(kerlo_add_dll name)
   set_target_properties(${name} PROPERTIES PREFIX "")
 endfunction()
 
+# The helpers that a test folder's programs share: the .cpp files in DIR (new
+# files are picked up at the next build), compiled once into the static library
+# NAME that the programs link instead of compiling them again. The library
+# carries DIR for the helpers' headers and what LINK names (libraries the
+# helpers need). Helpers that are headers only make an interface library.
+# Only the objects a program refers to join it, so a helper must not register
+# anything (a TEST) on its own.
+function(kerlo_add_test_support name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIR" "LINK")
+  file(GLOB sources CONFIGURE_DEPENDS ${arg_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${arg_DIR})
+  if(arg_LINK)
+    target_link_libraries(${name} ${scope} ${arg_LINK})
+  endif()
+endfunction()
+
 # A GoogleTest program run under Wine; its cases are listed at test time.
 # RESOURCE_LOCK <name>: its cases never run at the same time as other cases
 # that take the same lock (for example a machine-wide COM server).

@@ -14,10 +14,18 @@ anything, or ended with 0, is never started again: its failure is the result.
 
 Wine's "err:" lines are kept for that purpose and left out of what the program
 is seen to print, unless WINEDEBUG asks for something of its own.
+
+The program's output is what it wrote until it ended: the launcher then reads
+what is left in the pipes and returns. It does not wait for the pipes to close,
+since a process that Wine starts on the program's behalf outlives it with the
+program's standard error: the desktop process (explorer.exe /desktop), started
+by a program that opens a window while no desktop runs, stays until no program
+has used the desktop for a second, which in a run of many tests can be minutes.
 """
 import ctypes
 import os
 import re
+import select
 import signal
 import subprocess
 import sys
@@ -49,36 +57,60 @@ class Run:
         self.printed = False
         self.start_failed = False
         self.wine_lines = []
+        self.partial_err = b""
         self.proc = subprocess.Popen([WINE] + argv, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env,
                                      preexec_fn=die_with_launcher)
-        threads = [threading.Thread(target=self.copy_stdout), threading.Thread(target=self.copy_stderr)]
+        # Closed when the program has ended: by then all it wrote is in the pipes.
+        ended_read, ended_write = os.pipe()
+        threads = [threading.Thread(target=self.pump, args=(self.proc.stdout.fileno(), ended_read, self.copy_stdout)),
+                   threading.Thread(target=self.pump, args=(self.proc.stderr.fileno(), ended_read, self.copy_stderr))]
         for t in threads:
             t.start()
         self.returncode = self.proc.wait()
+        os.close(ended_write)
         for t in threads:
             t.join()
+        os.close(ended_read)
+        if self.partial_err:
+            self.copy_stderr_line(self.partial_err)
 
-    def copy_stdout(self):
-        out = sys.stdout.buffer
+    @staticmethod
+    def pump(fd, ended, take):
+        # Until the pipe closes, or the program has ended and nothing is left.
+        poller = select.poll()
+        poller.register(fd, select.POLLIN)
+        poller.register(ended, select.POLLIN)
         while True:
-            chunk = os.read(self.proc.stdout.fileno(), 65536)
+            ready = dict(poller.poll())
+            if fd not in ready:
+                return
+            chunk = os.read(fd, 65536)
             if not chunk:
                 return
-            self.printed = True
-            out.write(chunk)
-            out.flush()
+            take(chunk)
 
-    def copy_stderr(self):
+    def copy_stdout(self, chunk):
+        self.printed = True
+        out = sys.stdout.buffer
+        out.write(chunk)
+        out.flush()
+
+    def copy_stderr(self, chunk):
+        lines = (self.partial_err + chunk).split(b"\n")
+        self.partial_err = lines.pop()
+        for line in lines:
+            self.copy_stderr_line(line + b"\n")
+
+    def copy_stderr_line(self, line):
+        if START_FAILURE.search(line):
+            self.start_failed = True
+        if self.filter and WINE_LINE.match(line):
+            self.wine_lines = (self.wine_lines + [line.decode("utf-8", "replace").rstrip()])[-KEPT_WINE_LINES:]
+            return
+        self.printed = True
         err = sys.stderr.buffer
-        for line in iter(self.proc.stderr.readline, b""):
-            if START_FAILURE.search(line):
-                self.start_failed = True
-            if self.filter and WINE_LINE.match(line):
-                self.wine_lines = (self.wine_lines + [line.decode("utf-8", "replace").rstrip()])[-KEPT_WINE_LINES:]
-                continue
-            self.printed = True
-            err.write(line)
-            err.flush()
+        err.write(line)
+        err.flush()
 
     def ended_before_main(self):
         return self.returncode != 0 and (not self.printed or self.start_failed)
