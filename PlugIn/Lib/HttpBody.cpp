@@ -4,28 +4,28 @@ namespace {
 
 const DWORD kChunkSize = 1024;
 
+enum ReadResult { READ_OK, READ_FAILED, READ_GIVEN_UP };
+
 // Reads what has arrived, up to one chunk. InternetReadFile alone waits until
 // its whole buffer is filled, each receive bounded but not their sum, so a
 // service that trickles would hold it without end; asking what is there first
 // makes each read return at once. With nothing there (the end, or a wait that
 // ran out) one byte is asked for, which tells the one from the other within
-// one receive wait. false when the wait or the read failed; got 0 at the end
-// of the answer. Both calls may wait on the network: they go through the
-// state, and false with given up set when the caller gave up.
-bool ReadArrived(HINTERNET request, TransferState& state, char* chunk, DWORD& got, bool& givenUp) {
+// one receive wait. got 0 at the end of the answer. Both calls may wait on the
+// network, so they go through the state: READ_GIVEN_UP once the caller gave
+// up.
+ReadResult ReadArrived(HINTERNET request, TransferState& state, char* chunk, DWORD& got) {
   got = 0;
   DWORD available = 0;
-  givenUp = true;
-  if (!state.EnterCall()) return false;
+  if (!state.EnterCall()) return READ_GIVEN_UP;
   const BOOL queried = InternetQueryDataAvailable(request, &available, 0, 0);
-  if (!state.LeaveCall()) return false;
-  if (!queried) return givenUp = false;
+  if (!state.LeaveCall()) return READ_GIVEN_UP;
+  if (!queried) return READ_FAILED;
   const DWORD want = available == 0 ? 1 : available > kChunkSize ? kChunkSize : available;
-  if (!state.EnterCall()) return false;
+  if (!state.EnterCall()) return READ_GIVEN_UP;
   const BOOL read = InternetReadFile(request, chunk, want, &got);
-  if (!state.LeaveCall()) return false;
-  givenUp = false;
-  return read != FALSE;
+  if (!state.LeaveCall()) return READ_GIVEN_UP;
+  return read ? READ_OK : READ_FAILED;
 }
 
 }  // namespace
@@ -37,8 +37,9 @@ int ReadHttpBody(HINTERNET request, long long announced, TransferState& state) {
   unsigned long long total = 0;
   for (;;) {
     DWORD got = 0;
-    bool givenUp = false;
-    if (!ReadArrived(request, state, chunk, got, givenUp)) return givenUp ? TRANSFER_GIVEN_UP : HTTP_BODY_FAILED;
+    const ReadResult read = ReadArrived(request, state, chunk, got);
+    if (read == READ_GIVEN_UP) return TRANSFER_GIVEN_UP;
+    if (read == READ_FAILED) return HTTP_BODY_FAILED;
     if (got == 0) break;
     if (total + got > maxBytes) return HTTP_BODY_TOO_LARGE;
     const int rc = state.Deliver(chunk, got);

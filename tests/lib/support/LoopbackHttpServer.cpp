@@ -34,8 +34,11 @@ SOCKET ListenOnLoopback(int& port) {
 // whether the server stops: a client that stops reading or never sends its
 // request cannot keep the server from stopping.
 const long kPollMs = 50;
-// Pieces of a generated body.
-const size_t kGeneratedPiece = 65536;
+// Pieces of a generated body: a multiple of the body's period of 256 bytes.
+const size_t kGeneratedPiece = 1 << 20;
+// What the system may hold of a generated body on its way: a client that
+// reads as fast as it can never finds nothing there (a flood never runs dry).
+const int kGeneratedInFlight = 8 << 20;
 
 const char* Reason(int status) {
   switch (status) {
@@ -136,6 +139,24 @@ bool LoopbackHttpServer::SendAll(SOCKET s, const char* data, size_t size, unsign
   return true;
 }
 
+void LoopbackHttpServer::SendGenerated(SOCKET client, const std::string& head, long long size,
+                                       unsigned hangups) const {
+  // The generated body repeats every 256 bytes, so one piece made ahead
+  // serves at every multiple of its size, and the body follows the headers
+  // at once and as fast as the client takes it.
+  static const std::string piece = GeneratedBody(0, kGeneratedPiece);
+  setsockopt(client, SOL_SOCKET, SO_SNDBUF, reinterpret_cast<const char*>(&kGeneratedInFlight),
+             sizeof kGeneratedInFlight);
+  size_t first = size < static_cast<long long>(kGeneratedPiece) ? static_cast<size_t>(size) : kGeneratedPiece;
+  if (!SendAll(client, (head + piece.substr(0, first)).data(), head.size() + first, hangups)) return;
+  for (long long sent = static_cast<long long>(first); sent < size;) {
+    long long left = size - sent;
+    size_t n = left < static_cast<long long>(kGeneratedPiece) ? static_cast<size_t>(left) : kGeneratedPiece;
+    if (!SendAll(client, piece.data(), n, hangups)) return;
+    sent += static_cast<long long>(n);
+  }
+}
+
 void LoopbackHttpServer::Drip(SOCKET client, const std::string& text, unsigned pauseMs, unsigned hangups) const {
   for (size_t i = 0; !Ending(hangups); i = (i + 1) % text.size()) {
     Sleep(pauseMs);
@@ -176,7 +197,8 @@ bool LoopbackHttpServer::Answer(SOCKET client, unsigned hangups) {
   std::string status = "HTTP/1.1 " + std::to_string(answer.status) + " " + Reason(answer.status) + "\r\n";
   if (answer.headerDripMs > 0) {
     // Header lines without end, never the blank line that ends them.
-    if (SendAll(client, status.data(), status.size(), hangups)) Drip(client, "X-Drip: 0\r\n", answer.headerDripMs, hangups);
+    if (SendAll(client, status.data(), status.size(), hangups))
+      Drip(client, "X-Drip: 0\r\n", answer.headerDripMs, hangups);
     return true;
   }
   if (answer.chunkLineDripMs > 0) {
@@ -193,9 +215,13 @@ bool LoopbackHttpServer::Answer(SOCKET client, unsigned hangups) {
   if (answer.sendLength) head += "Content-Length: " + std::to_string(length) + "\r\n";
   if (!answer.location.empty()) head += "Location: " + answer.location + "\r\n";
   head += "Connection: close\r\n\r\n";
+  long long toSend = answer.silentAfter >= 0 && answer.silentAfter < bodySize ? answer.silentAfter : bodySize;
+  if (answer.generatedLength >= 0 && answer.dripMs == 0) {
+    SendGenerated(client, head, toSend, hangups);
+    return answer.silentAfter < 0;
+  }
   if (!SendAll(client, head.data(), head.size(), hangups)) return true;
 
-  long long toSend = answer.silentAfter >= 0 && answer.silentAfter < bodySize ? answer.silentAfter : bodySize;
   if (answer.dripMs > 0) {
     for (long long sent = 0; sent < toSend && !Ending(hangups); ++sent) {
       Sleep(answer.dripMs);
@@ -203,15 +229,8 @@ bool LoopbackHttpServer::Answer(SOCKET client, unsigned hangups) {
                                                     : GeneratedBody(sent, 1);
       if (!SendAll(client, byte.data(), 1, hangups)) break;
     }
-  } else if (answer.generatedLength < 0) {
-    SendAll(client, answer.body.data(), static_cast<size_t>(toSend), hangups);
   } else {
-    for (long long sent = 0; sent < toSend;) {
-      long long left = toSend - sent;
-      size_t piece = left < static_cast<long long>(kGeneratedPiece) ? static_cast<size_t>(left) : kGeneratedPiece;
-      if (!SendAll(client, GeneratedBody(sent, piece).data(), piece, hangups)) break;
-      sent += static_cast<long long>(piece);
-    }
+    SendAll(client, answer.body.data(), static_cast<size_t>(toSend), hangups);
   }
   return answer.silentAfter < 0;
 }

@@ -69,6 +69,8 @@ private:
   // True once the server stops, or hung up on the answers begun before.
   bool Ending(unsigned hangups) const { return stop_ || hangups_ != hangups; }
   bool SendAll(SOCKET s, const char* data, size_t size, unsigned hangups) const;
+  // The headers and size bytes of the generated body, without a pause.
+  void SendGenerated(SOCKET client, const std::string& head, long long size, unsigned hangups) const;
   // Sends text one byte at a time (cycled), each after a pause, until the
   // answer ends.
   void Drip(SOCKET client, const std::string& text, unsigned pauseMs, unsigned hangups) const;
