@@ -137,7 +137,7 @@ std::vector<DiskCall> g_calls;
 BOOL g_flushFails = FALSE;
 // The program imports FlushFileBuffers whether or not the code under test
 // calls it, so that its hook is always there to see that it was not called.
-BOOL(WINAPI* const g_importFlush)(HANDLE) = &FlushFileBuffers;
+BOOL(WINAPI* volatile g_importFlush)(HANDLE) = &FlushFileBuffers;
 ImportHook* g_flushHook = nullptr;
 ImportHook* g_moveHook = nullptr;
 
@@ -170,7 +170,6 @@ protected:
     g_flushFails = FALSE;
     g_flushHook = &flush;
     g_moveHook = &move;
-    ASSERT_NE(g_importFlush, nullptr);
     ASSERT_TRUE(flush.ok());
     ASSERT_TRUE(move.ok());
     ASSERT_TRUE(TempFolder::WriteFile(target, "the earlier file"));
