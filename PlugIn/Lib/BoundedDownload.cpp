@@ -67,11 +67,14 @@ int RunBoundedDownload(const char* url, const DownloadLimits& limits, TransferSt
       const int result = state->Result();
       return result == TRANSFER_GIVEN_UP ? HTTP_BODY_FAILED : result;
     }
+    // A wait that cannot be made at all still ends at the deadline, not in a
+    // loop that spins until it.
     if (waited == WAIT_FAILED) Sleep(state->MillisLeft());
     TransferStage stage = TRANSFER_ANSWER;
     if (state->GiveUpIfDue(stage)) {
       StartCancel(state);
-      return stage == TRANSFER_ANSWER ? static_cast<int>(HTTP_REQUEST_NOT_OPENED) : static_cast<int>(HTTP_BODY_FAILED);
+      if (stage == TRANSFER_ANSWER) return HTTP_REQUEST_NOT_OPENED;
+      return HTTP_BODY_FAILED;
     }
   }
 }

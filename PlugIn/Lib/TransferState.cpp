@@ -24,6 +24,8 @@ TransferState::TransferState(const DownloadLimits& limits, Sink sink)
       changed_(CreateEventA(nullptr, FALSE, FALSE, nullptr)),
       sink_(std::move(sink)),
       transferEnd_(GetTickCount64() + limits.transferMs),
+      // The caller waits from now on, before the worker has started its first
+      // request: that request's bound runs from here until BeginRequest.
       answerEnd_(GetTickCount64() + limits.answerMs) {}
 
 void TransferState::BeginRequest() {
